@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and runs the main job on the bundled sample:
+# shows the sample claim and the ELS text built from it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+scripts/build.sh default
+cli=build/bin/tn2008dj-cli
+sample=samples/jobs/1234.FRM
+echo "== Claim in $sample"
+"$cli" show "$sample"
+echo "== ELS text"
+"$cli" els "$sample"
