@@ -9,8 +9,9 @@ namespace tn {
 namespace {
 
 constexpr std::array<std::string_view, 16> kDataTypeNames = {
-    "INTEGER", "NAME TEXT", "ADDRESS TEXT", "RSTD NAME TEXT", "TEXT", "QUESTION",
-    "DATE8",   "FREE TEXT", "$",            "$/L",            "$C",   "TIME4",
+    "INTEGER", "NAME TEXT", "ADDRESS TEXT", "RSTD NAME TEXT",
+    "TEXT",    "QUESTION",  "DATE8",        "FREE TEXT",
+    "$",       "$/L",       "$C",           "TIME4",
     "DEC2",    "DEC3",      "DEC4",         "DEC5"};
 
 std::string UpperAscii(std::string_view text) {
@@ -109,9 +110,8 @@ TELSFormSpecDetail& TELSFormSpecList::NewDetail() {
 }
 
 TELSFormSpecDetail& TELSFormSpecList::Define(std::string_view tag, std::string_view mandatory,
-                                             std::string_view dataType,
-                                             std::string_view maxOccurs, std::string_view group,
-                                             std::string_view description,
+                                             std::string_view dataType, std::string_view maxOccurs,
+                                             std::string_view group, std::string_view description,
                                              std::string_view length, std::string_view vedits,
                                              std::string_view notes) {
     TELSFormSpecDetail& row = NewDetail();
@@ -129,7 +129,8 @@ int TELSFormSpecList::IndexOfTag(std::string_view tag) const {
         // Rebuilt whole (rows may have been defined after they were added); keeps the
         // first row of each tag.
         indexByTag_.clear();
-        for (int i = 0; i < Count(); ++i) indexByTag_.try_emplace(rows_[static_cast<size_t>(i)]->Tag, i);
+        for (int i = 0; i < Count(); ++i)
+            indexByTag_.try_emplace(rows_[static_cast<size_t>(i)]->Tag, i);
         indexStale_ = false;
     }
     auto it = indexByTag_.find(std::string(tag));

@@ -12,29 +12,29 @@ namespace tn {
 
 // The ATO data types; the enumerator's value is the type's fixed code.
 enum class TATODataType : int {
-    Integer = 0,      // "INTEGER"
-    NameText = 1,     // "NAME TEXT"
-    AddressText = 2,  // "ADDRESS TEXT"
-    RstdNameText = 3, // "RSTD NAME TEXT"
-    Text = 4,         // "TEXT"
-    Question = 5,     // "QUESTION"
-    Date8 = 6,        // "DATE8"
-    FreeText = 7,     // "FREE TEXT"
-    Dollar = 8,       // "$"
-    DollarL = 9,      // "$/L"
-    DollarC = 10,     // "$C"
-    Time4 = 11,       // "TIME4"
-    Dec2 = 12,        // "DEC2"
-    Dec3 = 13,        // "DEC3"
-    Dec4 = 14,        // "DEC4"
-    Dec5 = 15,        // "DEC5"
+    Integer = 0,       // "INTEGER"
+    NameText = 1,      // "NAME TEXT"
+    AddressText = 2,   // "ADDRESS TEXT"
+    RstdNameText = 3,  // "RSTD NAME TEXT"
+    Text = 4,          // "TEXT"
+    Question = 5,      // "QUESTION"
+    Date8 = 6,         // "DATE8"
+    FreeText = 7,      // "FREE TEXT"
+    Dollar = 8,        // "$"
+    DollarL = 9,       // "$/L"
+    DollarC = 10,      // "$C"
+    Time4 = 11,        // "TIME4"
+    Dec2 = 12,         // "DEC2"
+    Dec3 = 13,         // "DEC3"
+    Dec4 = 14,         // "DEC4"
+    Dec5 = 15,         // "DEC5"
 };
 
 // The name of a data type as written in a definition ("INTEGER" ... "DEC5").
 std::string_view DataTypeName(TATODataType type);
 
 class TELSFormSpecDetail {
-public:
+  public:
     bool Mandatory = false;
     int MaxOccurs = 0;  // 0: once only; "M" in a definition gives 10000
     std::vector<std::string> VEdits;
@@ -61,7 +61,7 @@ public:
 // An ordered list of specification rows, which it owns. Subclasses supply their rows in
 // DefineSpecs; call Init() (or construct through MakeSpecList) to build the list complete.
 class TELSFormSpecList {
-public:
+  public:
     TELSFormSpecList() = default;
     virtual ~TELSFormSpecList() = default;
     TELSFormSpecList(const TELSFormSpecList&) = delete;
@@ -86,7 +86,7 @@ public:
     int IndexOfTag(std::string_view tag) const;
     TELSFormSpecDetail* FindTag(std::string_view tag) const;
 
-private:
+  private:
     std::vector<std::unique_ptr<TELSFormSpecDetail>> rows_;
     // First row of each tag, kept current by Add: lookups by tag are hashed. A row's Tag is
     // read when it is added, so rows are defined before or right after they are added.
@@ -104,7 +104,7 @@ std::unique_ptr<T> MakeSpecList() {
 
 // The DJ form's fifteen rows, AWR to FCT.
 class TDJFormSpecList : public TELSFormSpecList {
-public:
+  public:
     void DefineSpecs() override;
 };
 

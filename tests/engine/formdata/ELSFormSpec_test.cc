@@ -19,10 +19,10 @@ TEST(ELSFormSpecDetail, DataTypeNamesAreAcceptedInAnyCase) {
         std::string_view name;
         TATODataType type;
     };
-    for (const Case& c : {Case{"Date8", TATODataType::Date8}, Case{"DATE8", TATODataType::Date8},
-                          Case{"Integer", TATODataType::Integer}, Case{"$/l", TATODataType::DollarL},
-                          Case{"rstd name text", TATODataType::RstdNameText},
-                          Case{"dec5", TATODataType::Dec5}}) {
+    for (const Case& c :
+         {Case{"Date8", TATODataType::Date8}, Case{"DATE8", TATODataType::Date8},
+          Case{"Integer", TATODataType::Integer}, Case{"$/l", TATODataType::DollarL},
+          Case{"rstd name text", TATODataType::RstdNameText}, Case{"dec5", TATODataType::Dec5}}) {
         EXPECT_EQ(DefineRow(c.name).DataType, c.type) << c.name;
     }
 }
