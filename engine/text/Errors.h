@@ -12,17 +12,17 @@
 namespace tn {
 
 class ETaxError : public std::runtime_error {
-public:
+  public:
     explicit ETaxError(const std::string& message) : std::runtime_error(message) {}
     // The class name as hosts see it through tnGetLastErrorClass.
     virtual const char* ClassName() const noexcept { return "ETaxError"; }
 };
 
-#define TN_DECLARE_ERROR(Name, Base)                                          \
-    class Name : public Base {                                                \
-    public:                                                                   \
-        using Base::Base;                                                     \
-        const char* ClassName() const noexcept override { return #Name; }     \
+#define TN_DECLARE_ERROR(Name, Base)                                      \
+    class Name : public Base {                                            \
+      public:                                                             \
+        using Base::Base;                                                 \
+        const char* ClassName() const noexcept override { return #Name; } \
     }
 
 // The form library has no open form.
