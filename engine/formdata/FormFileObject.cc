@@ -226,7 +226,11 @@ bool TFormFileObject::Load() {
     if (!std::filesystem::exists(FileName, ec)) return true;
     if (IsMarkedReadOnly(FileName)) throw EInOutError("File access denied: \"" + FileName + "\"");
 
-    const std::string bytes = ReadWholeFile(FileName);
+    ReadFrom(ReadWholeFile(FileName));
+    return true;
+}
+
+void TFormFileObject::ReadFrom(std::string_view bytes) {
     FrmReader reader(bytes);
     ScopedPointer<FrmReader> open(reader_, &reader);
     try {
@@ -247,7 +251,6 @@ bool TFormFileObject::Load() {
         DeselectPage();
         throw;
     }
-    return true;
 }
 
 std::string TFormFileObject::Serialize() {

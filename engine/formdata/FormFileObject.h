@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/formdata/ELSFormSpec.h"
@@ -125,6 +126,9 @@ class TFormFileObject : public TBaseFormFileObject {
     TValueList& GetList(int n) override;
     void SetList(int n, const std::vector<std::string>& texts) override;
 
+    // Reads the records of a whole form file held in memory into this object, as Load does
+    // after opening the file (Values is not emptied first).
+    void ReadFrom(std::string_view bytes);
     // The bytes Save would write (no file involved); raises what Save would raise.
     std::string Serialize();
 
