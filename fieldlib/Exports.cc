@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <new>
 
+#include "engine/formdata/ELSFile.h"
 #include "engine/text/Errors.h"
 #include "engine/text/NumText.h"
+#include "engine/validation/FormValidation.h"
 #include "fieldlib/HostCheck.h"
 #include "fieldlib/LibraryState.h"
 #include "fieldlib/TN2008DJdll.h"
-#include "fieldlib/ValidationCommands.h"
 #include "platform/ProcessInfo.h"
 
 using namespace tn;
@@ -80,7 +81,7 @@ const char* Returned(std::string text, size_t limit) {
     return held.c_str();
 }
 
-std::string JoinedMessages(const ValidationOutcome& outcome) {
+std::string JoinedMessages(const TValidationOutcome& outcome) {
     std::string text;
     for (const std::string& message : outcome.Messages) text += message + "\r\n";
     return text;
@@ -107,7 +108,7 @@ int32_t RunCommand(int32_t command, const char* fileName) {
         case TN_CMD_VALIDATE:
         case TN_CMD_VALIDATE_WRITE_ELS: {
             if (!state.Form) return TN_NO_FORM;
-            const ValidationOutcome outcome = ValidateForm(*state.Form, true);
+            const TValidationOutcome outcome = ValidateDJForm(*state.Form, true);
             if (!outcome.Valid) return TN_INVALID;
             if (command == TN_CMD_VALIDATE_WRITE_ELS) WriteElsFile(*state.Form);
             return TN_OK;
@@ -204,7 +205,7 @@ void TN_CALL SetFieldCheckedEx(int32_t field, int32_t flag) {
 int32_t TN_CALL GetVBVErrorLst(char** buffer) {
     return Guarded<int32_t>(0, [&] {
         BufferOf(buffer);
-        return CopyUnbounded(JoinedMessages(ValidateForm(OpenForm(), false)), buffer);
+        return CopyUnbounded(JoinedMessages(ValidateDJForm(OpenForm(), false)), buffer);
     });
 }
 
@@ -250,7 +251,7 @@ int32_t TN_CALL tnGetFieldText(int32_t field, char* buffer, int32_t size) {
 
 int32_t TN_CALL tnGetErrorList(char* buffer, int32_t size) {
     return Guarded<int32_t>(0, [&] {
-        return CopyBounded(JoinedMessages(ValidateForm(OpenForm(), false)), buffer, size);
+        return CopyBounded(JoinedMessages(ValidateDJForm(OpenForm(), false)), buffer, size);
     });
 }
 

@@ -1,10 +1,14 @@
 #include "tools/tn2008dj-cli/CliCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <ostream>
 
+#include "engine/formdata/AtomicFile.h"
 #include "engine/formdata/DJFormFileObject.h"
+#include "engine/formdata/ELSFile.h"
+#include "engine/validation/FormValidation.h"
 
 namespace tn::cli {
 namespace {
@@ -37,15 +41,62 @@ void ShowEntry(std::ostream& out, const std::string& label, const TValueEntry& e
         ShowEntry(out, "[" + std::to_string(i) + "]", entry.List->Entry(i), indent + 2);
 }
 
-// A form loaded from the file named by the first argument, which must exist.
-std::unique_ptr<TDJFormFileObject> LoadExisting(const Args& args, size_t expectedArgs) {
-    if (args.size() != expectedArgs) throw UsageError("expected a form file name");
-    if (!std::filesystem::is_regular_file(args[0]))
-        throw UsageError("no such form file: " + args[0]);
+// The file name and the options of a command; an option not in `allowed` is refused.
+struct FileAndOptions {
+    std::string File;
+    std::vector<std::string> Options;
+    bool Has(const std::string& option) const {
+        return std::find(Options.begin(), Options.end(), option) != Options.end();
+    }
+};
+
+FileAndOptions ParseFileAndOptions(const Args& args, const std::vector<std::string>& allowed) {
+    FileAndOptions parsed;
+    for (const std::string& arg : args) {
+        if (arg.rfind("--", 0) == 0) {
+            if (std::find(allowed.begin(), allowed.end(), arg) == allowed.end())
+                throw UsageError("unknown option " + arg);
+            parsed.Options.push_back(arg);
+        } else if (parsed.File.empty()) {
+            parsed.File = arg;
+        } else {
+            throw UsageError("unexpected argument " + arg);
+        }
+    }
+    if (parsed.File.empty()) throw UsageError("expected a file name");
+    return parsed;
+}
+
+// A form loaded from the named file, which must exist.
+std::unique_ptr<TDJFormFileObject> LoadExisting(const std::string& fileName) {
+    if (!std::filesystem::is_regular_file(fileName))
+        throw UsageError("no such form file: " + fileName);
     auto form = std::make_unique<TDJFormFileObject>();
-    form->FileName = args[0];
+    form->FileName = fileName;
     if (!form->Load()) throw UsageError(form->LastError);
     return form;
+}
+
+int Report(const TValidationOutcome& outcome, std::ostream& out) {
+    // Messages are printed as they are: those of the data-type checks end in a carriage
+    // return of their own.
+    for (const std::string& message : outcome.Messages) out << message << "\n";
+    return outcome.Valid ? 0 : 1;
+}
+
+// Lines of a text file; a line may end in LF or CR LF, and a final line end adds no line.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r') --stop;
+        lines.push_back(text.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 int FieldNumber(const std::string& text) {
@@ -75,7 +126,7 @@ std::vector<std::string> ClaimPairs(const std::string& spec) {
 }  // namespace
 
 int Show(const Args& args, std::ostream& out) {
-    auto form = LoadExisting(args, 1);
+    auto form = LoadExisting(ParseFileAndOptions(args, {}).File);
     for (int n = 0; n < form->Values.Count(); ++n)
         ShowEntry(out, std::to_string(n), form->Values.Entry(n), 0);
     for (size_t w = 0; w < form->Worksheets.size(); ++w) {
@@ -113,10 +164,33 @@ int Set(const Args& args, std::ostream& out) {
 }
 
 int Els(const Args& args, std::ostream& out) {
-    auto form = LoadExisting(args, 1);
-    form->BuildELS();
-    for (const std::string& line : form->ELSLines) out << line << "\n";
+    const FileAndOptions parsed = ParseFileAndOptions(args, {"--write"});
+    auto form = LoadExisting(parsed.File);
+    if (!parsed.Has("--write")) {
+        form->BuildELS();
+        for (const std::string& line : form->ELSLines) out << line << "\n";
+        return 0;
+    }
+    const TValidationOutcome outcome = ValidateDJForm(*form, true);
+    if (!outcome.Valid) return Report(outcome, out);
+    WriteElsFile(*form);
+    Report(outcome, out);
+    out << "wrote " << ElsFileName(form->FileName) << "\n";
     return 0;
+}
+
+int Validate(const Args& args, std::ostream& out) {
+    const FileAndOptions parsed = ParseFileAndOptions(args, {"--all"});
+    auto form = LoadExisting(parsed.File);
+    return Report(ValidateDJForm(*form, !parsed.Has("--all")), out);
+}
+
+int CheckEls(const Args& args, std::ostream& out) {
+    const FileAndOptions parsed = ParseFileAndOptions(args, {"--all", "--test-return"});
+    if (!std::filesystem::is_regular_file(parsed.File))
+        throw UsageError("no such ELS file: " + parsed.File);
+    const std::vector<std::string> lines = SplitLines(ReadWholeFile(parsed.File));
+    return Report(ValidateDJLines(lines, parsed.Has("--test-return"), !parsed.Has("--all")), out);
 }
 
 }  // namespace tn::cli

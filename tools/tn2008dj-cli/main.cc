@@ -10,14 +10,20 @@ namespace {
 const char kUsage[] =
     "usage: tn2008dj-cli show FORM.FRM\n"
     "       tn2008dj-cli set FORM.FRM N=TEXT ... [--claim CODE:QTY,CODE:QTY]\n"
-    "       tn2008dj-cli els FORM.FRM\n";
+    "       tn2008dj-cli els FORM.FRM [--write]\n"
+    "       tn2008dj-cli validate FORM.FRM [--all]\n"
+    "       tn2008dj-cli check-els FILE.ELS [--all] [--test-return]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tn::cli;
     const std::map<std::string, int (*)(const Args&, std::ostream&)> commands = {
-        {"show", Show}, {"set", Set}, {"els", Els}};
+        {"show", Show},
+        {"set", Set},
+        {"els", Els},
+        {"validate", Validate},
+        {"check-els", CheckEls}};
     if (argc < 2 || !commands.count(argv[1])) {
         std::cerr << kUsage;
         return 2;

@@ -1,14 +1,8 @@
-#include "fieldlib/ValidationCommands.h"
+#include "engine/formdata/ELSFile.h"
 
 #include "engine/formdata/AtomicFile.h"
-#include "engine/text/Errors.h"
 
-namespace tn::fieldlib {
-
-ValidationOutcome ValidateForm(TDJFormFileObject& form, bool /*stopOnFirstError*/) {
-    form.BuildELS();
-    throw ETaxError("Validation is not built into this version of the library");
-}
+namespace tn {
 
 std::string ElsFileName(const std::string& formFileName) {
     const size_t folderEnd = formFileName.find_last_of("/\\");
@@ -18,10 +12,10 @@ std::string ElsFileName(const std::string& formFileName) {
     return (hasExtension ? formFileName.substr(0, dot) : formFileName) + ".ELS";
 }
 
-void WriteElsFile(const TDJFormFileObject& form) {
+void WriteElsFile(const TBaseFormFileObject& form) {
     std::string text;
-    for (const std::string& line : form.ELSLines) text += line + "\r\n";
+    for (const std::string& line : form.ELSLines) text.append(line).append("\r\n");
     WriteFileAtomically(ElsFileName(form.FileName), text);
 }
 
-}  // namespace tn::fieldlib
+}  // namespace tn

@@ -1,0 +1,26 @@
+// One validation of a DJ form object, as the library's commands and the command-line tool
+// run it: build the ELS text, validate it with a controller made for this call only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/formdata/DJFormFileObject.h"
+
+namespace tn {
+
+struct TValidationOutcome {
+    bool Valid = false;
+    std::vector<std::string> Messages;  // every message, in the order found
+};
+
+// Rebuilds the form's ELS text (which refreshes its derived fields 4, 9, 18 and 19), sets the
+// test-return mode from field 2 and validates. The controller is freed before returning, also
+// when an error (a broken claim-line list, a malformed text) escapes.
+TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError);
+
+// Validates raw ELS lines (with any schedules) with the DJ validator.
+TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool testReturn,
+                                   bool stopOnFirstError);
+
+}  // namespace tn
