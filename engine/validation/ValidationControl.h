@@ -1,0 +1,194 @@
+// The validation controller: checks the ELS text of one form (and of the schedules it
+// carries) against the ATO's electronic lodgment rules and collects the validation messages.
+//
+// A message is a code, " - " and a text ("V20 - Invalid TFN"). A code beginning with "V" is
+// an error and makes the run invalid; an "M" code (a note) or an empty code is a warning.
+//
+// Use: construct a concrete validator (TDJFormValidation), SetTestReturn, SetELS(lines),
+// optionally set StopOnFirstError and the events, then Validate(); Errors() lists the
+// messages of the run. A controller may validate many texts, one after another.
+//
+// Faults of the text's structure (SetELS), of a specification or an unknown data type raise
+// ETaxError (or EUnknownSchedule); faults of the form's data only ever become messages.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/formdata/ELSFormSpec.h"
+#include "engine/validation/ScheduleValidationList.h"
+
+namespace tn {
+
+class TTagItemDetail;
+class TTagItemList;
+class TAssociatedGroupList;
+class TTagMultiValueList;
+
+// The six fields of an address group, by role (used by the address rules).
+struct TAddressTags {
+    std::string Line1, Line2, Suburb, State, Postcode, Country;
+};
+
+// The fields of an individual's name group, by role (used by the name notes).
+struct TNameTags {
+    std::string FamilyName, FirstName, OtherGivenNames;
+};
+
+class TValidationControl {
+  public:
+    using TNotifyEvent = std::function<void(TValidationControl& sender)>;
+    using TErrorEvent = std::function<void(const std::string& code, const std::string& message,
+                                           const std::string& tag)>;
+
+    TValidationControl();
+    virtual ~TValidationControl();
+    TValidationControl(const TValidationControl&) = delete;
+    TValidationControl& operator=(const TValidationControl&) = delete;
+
+    // --- Operations a form or schedule validator supplies.
+    // A validator whose specification lists address rules returns the address group of tag.
+    // The base raises ETaxError "Abstract Error".
+    virtual TAddressTags GetAddressTags(const std::string& tag);
+    // A validator whose specification lists the name notes returns the name group of tag.
+    // The base raises ETaxError "Abstract Error".
+    virtual TNameTags GetNameTags(const std::string& tag);
+    // V17: every mandatory row must be present with a value.
+    virtual void CheckMandatoryFields();
+    // Form-specific checks, run after the field walk.
+    virtual void CheckFormRules() = 0;
+    // An installation setting by name. The base raises ETaxError "Abstract Error".
+    virtual std::string GetSetting(const std::string& name);
+
+    // --- Settings of a run; each is passed on to the schedule validators.
+    void SetTestReturn(bool flag);
+    bool TestReturn() const { return testReturn_; }
+    void SetOnBeforeValidate(TNotifyEvent handler);
+    void SetOnAfterValidate(TNotifyEvent handler);
+    // Called for every reported message, also for one already listed in Errors().
+    void SetOnError(TErrorEvent handler);
+    // When set, the run stops at the first error ("V" message); warnings do not stop it.
+    // Not passed on to schedule validators.
+    void SetStopOnFirstError(bool flag) { stopOnFirstError_ = flag; }
+    bool StopOnFirstError() const { return stopOnFirstError_; }
+
+    // Takes the ELS lines of a form: splits off the schedules ("^XXX" + name up to the
+    // closing "^ZZZ") into new schedule validators and parses every line into tag items.
+    // Raises ETaxError "Tag file is invalid" when the text does not begin with "^",
+    // "Invalid tag value found. Tag is not 3 characters in length" for a line break inside a
+    // tag, and EUnknownSchedule for a schedule name other than L, Z, BH or A.
+    void SetELS(const std::vector<std::string>& lines);
+
+    // Runs every check on the text given to SetELS; returns Valid().
+    bool Validate();
+    bool Valid() const { return valid_; }
+    // The messages of the last run: this controller's own in reporting order, each text once
+    // (letter case ignored), then each schedule validator's as they are.
+    const std::vector<std::string>& Errors() const { return errors_; }
+
+    // The single reporting operation: prefixes code + " - " unless the message already
+    // begins with the code, lists the message once, makes the run invalid for a "V" code,
+    // raises OnError and, with StopOnFirstError, ends the run at an error.
+    void AddError(std::string_view code, std::string_view message, std::string_view tag);
+
+    // --- Tag access for the rules.
+    // The item of tag (taken in upper case): inside the repeating group being walked, the
+    // item of the current occurrence; otherwise the first item of the text. Null when absent.
+    const TTagItemDetail* FindTagItem(std::string_view tag) const;
+    // Value of FindTagItem, empty when absent.
+    std::string GetTagValue(std::string_view tag) const;
+    // Every value of tag in text order (tag compared without letter case; not group-aware).
+    const std::vector<std::string>& GetTagValues(std::string_view tag) const;
+    // The specification row's description, "Invalid / unknown item" for a tag without a row.
+    std::string GetTagDescription(std::string_view tag) const;
+    // True when "^" + tag in upper case occurs in the text of Lines().
+    bool IsTagInText(std::string_view tag) const;
+
+    // --- Schedules.
+    bool IsSchedule() const;
+    // The schedule's name: the value of its XXX tag.
+    std::string GetScheduleName() const;
+    // Creates the validator for schedule name and adds it to Schedules(); returns its index.
+    // Raises ETaxError in a schedule validator, EUnknownSchedule for an unknown name.
+    int AddSchedule(const std::string& name);
+    // Names of the schedule validators in order. Raises ETaxError in a schedule validator.
+    const std::vector<std::string>& GetScheduleNames();
+    // The schedule validators whose name equals name exactly (a list this controller keeps
+    // and refills on every call).
+    TScheduleValidationList& GetSchedulesByName(std::string_view name);
+
+    // --- Rule dispatch: runs the V edits / notes listed in a specification row on item.
+    void RunVEdits(const TTagItemDetail& item, const std::vector<std::string>& codes);
+    void RunNotes(const TTagItemDetail& item, const std::vector<std::string>& codes);
+
+    // --- State.
+    // The form's controller of a schedule validator; null for a form's controller.
+    TValidationControl* Parent() const { return parent_; }
+    // The form's own lines (schedule lines excluded).
+    const std::vector<std::string>& Lines() const { return lines_; }
+    const TELSFormSpecList& Spec() const { return *spec_; }
+    const TTagItemList& Tags() const { return *tags_; }
+    // The repeating group being walked (or left selected by the last walk); may be null.
+    TAssociatedGroupList* Group() const { return group_.get(); }
+    const TScheduleValidationList& Schedules() const { return schedules_; }
+
+  protected:
+    // Installs the field specification; called by the concrete validator's constructor.
+    void SetSpec(std::unique_ptr<TELSFormSpecList> spec);
+
+  private:
+    friend class TScheduleValidationList;  // sets parent_
+
+    void ParseTags();
+    void AddParsedItem(const std::string& tag, const std::string& value, bool last);
+    void IndexText();
+
+    void CheckTags();
+    void CheckEndTag();
+    void CheckDuplicateTags();
+    void CheckFieldFormats();
+    void CheckFieldValue(const TTagItemDetail& item, TATODataType dataType, int length);
+    void CheckFields();
+    void LoadGroupTags(int row);
+    void BuildGroup(int row);
+    void CheckGroup(int row);
+    void CheckField(int row);
+    void RunRules(const TTagItemDetail& item, const TELSFormSpecDetail& spec);
+    void CheckOccurrences(const TTagItemDetail& item, const TELSFormSpecDetail& spec);
+    void ValidateSchedules();
+
+    std::vector<std::string> lines_;
+    TNotifyEvent onBeforeValidate_;
+    TErrorEvent onError_;
+    bool testReturn_ = false;
+    TNotifyEvent onAfterValidate_;
+    bool valid_ = false;
+    bool stopOnFirstError_ = false;
+    std::vector<std::string> errors_;
+    TValidationControl* parent_ = nullptr;
+    TScheduleValidationList selectedSchedules_;
+    std::vector<std::string> scheduleNames_;
+    std::unique_ptr<TELSFormSpecList> spec_;
+    std::unique_ptr<TTagItemList> tags_;
+    std::unique_ptr<TAssociatedGroupList> group_;
+    TScheduleValidationList schedules_;
+    // Every value of every tag (GetTagValues), filled once per SetELS.
+    std::unique_ptr<TTagMultiValueList> multiValues_;
+
+    // Upper-case texts of errors_, for listing each message once.
+    std::unordered_set<std::string> errorKeys_;
+    // The text of Lines() as parsed (lines joined with CR LF), and every 0-3 character run
+    // that follows a "^" in it: IsTagInText answers from the set.
+    std::string text_;
+    std::unordered_set<std::string> textTagHeads_;
+    // Results of the group-wide rules for the group being walked: such a rule reads only the
+    // group's value columns, so it gives the same message for every occurrence.
+    std::unordered_map<std::string, std::string> groupRuleResults_;
+};
+
+}  // namespace tn
