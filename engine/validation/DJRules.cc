@@ -3,10 +3,12 @@
 #include <array>
 #include <ctime>
 
+#include "engine/formdata/TagItemList.h"
 #include "engine/text/StrProc.h"
 #include "engine/validation/AtoTables.h"
 #include "engine/validation/FieldFormat.h"
 #include "engine/validation/ReportIf.h"
+#include "engine/validation/ValidationControl.h"
 
 namespace tn {
 
@@ -88,6 +90,94 @@ bool RuleV113(std::string& target, bool addLineBreak) {
                     "V113 - All returns in a transmission must have the same tax agent or the "
                     "same tax agent number",
                     target);
+}
+
+namespace {
+
+// --- Adapters from the dispatch inputs to the routines' own parameters.
+
+bool EditV35(const TRuleArgs& a, std::string& t, bool lb) {
+    return RuleV35(a.Text(0), a.Text(1), a.Text(2), t, lb);
+}
+bool EditV77(const TRuleArgs& a, std::string& t, bool lb) {
+    const TTagItemList& tags = a.Control.Tags();
+    if (tags.Count() < 3) return RuleV77("", "", "", t, lb);
+    return RuleV77(tags.Items(0).Tag, tags.Items(1).Tag, tags.Items(2).Tag, t, lb);
+}
+bool EditV145(const TRuleArgs& a, std::string& t, bool lb) {
+    return RuleV145(a.Text(0), a.Text(1), a.Text(2), t, lb);
+}
+bool EditV253(const TRuleArgs& a, std::string& t, bool lb) {
+    return RuleV253(a.Text(0), TodayDayNumber(), t, lb);
+}
+bool EditV1930(const TRuleArgs& a, std::string& t, bool lb) {
+    return RuleV1930(a.Text(0), a.Text(1), t, lb);
+}
+bool EditV1936(const TRuleArgs& a, std::string& t, bool lb) {
+    return RuleV1936(a.List(0), t, lb);
+}
+
+bool EditV39(const TRuleArgs&, std::string& t, bool lb) {
+    return RuleV39(t, lb);
+}
+bool EditV112A(const TRuleArgs&, std::string& t, bool lb) {
+    return RuleV112A(t, lb);
+}
+bool EditV112B(const TRuleArgs&, std::string& t, bool lb) {
+    return RuleV112B(t, lb);
+}
+bool EditV113(const TRuleArgs&, std::string& t, bool lb) {
+    return RuleV113(t, lb);
+}
+
+// Codes listed for completeness that check nothing.
+bool NoCheck(const TRuleArgs&, std::string&, bool) {
+    return false;
+}
+// Checks that only the ATO's lodgment system can make; they always pass here.
+bool CheckedByLodgmentSystem(const TRuleArgs&, std::string&, bool) {
+    return false;
+}
+
+// clang-format off
+const TRuleRow kDJRows[] = {
+    {"V35", "tag value desc", EditV35},
+    {"V77", "", EditV77},  // reads the first three items of the text
+    {"V145", "AWR ABB BGF", EditV145},
+    {"V253", "value", EditV253},
+    {"V1930", "IJM IJN", EditV1930},
+    {"V1936", "#IJK", EditV1936, kRuleGroupWide},
+
+    {"V85", "", NoCheck},
+    {"V133", "", NoCheck},
+    {"V964", "", NoCheck},
+    {"V39", "", EditV39},
+    {"V112A", "", EditV112A},
+    {"V112B", "", EditV112B},
+    {"V113", "", EditV113},
+    {"V450", "", CheckedByLodgmentSystem},
+    {"V454", "", CheckedByLodgmentSystem},
+    {"V455", "", CheckedByLodgmentSystem},
+    {"V459", "", CheckedByLodgmentSystem},
+    {"V463", "", CheckedByLodgmentSystem},
+    {"V468", "", CheckedByLodgmentSystem},
+    {"V469", "", CheckedByLodgmentSystem},
+    {"V1632", "", CheckedByLodgmentSystem},
+};
+
+const TRuleRow kNeverFailingNoteRows[] = {
+    {"M517", "", NoCheck},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const TRuleRow> DJRuleRows() {
+    return kDJRows;
+}
+
+std::span<const TRuleRow> NeverFailingNoteRows() {
+    return kNeverFailingNoteRows;
 }
 
 }  // namespace tn

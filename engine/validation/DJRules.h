@@ -4,9 +4,12 @@
 // addLineBreak is set) and returns whether it failed.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/validation/RuleRow.h"
 
 namespace tn {
 
@@ -48,5 +51,12 @@ bool RuleV39(std::string& target, bool addLineBreak);
 bool RuleV112A(std::string& target, bool addLineBreak);
 bool RuleV112B(std::string& target, bool addLineBreak);
 bool RuleV113(std::string& target, bool addLineBreak);
+
+// The dispatch rows of the DJ rules above and of the codes that never fail (V85, V133 and
+// V964 check nothing; V39, V112A, V112B, V113, V450, V454, V455, V459, V463, V468, V469 and
+// V1632 are left to the lodgment system).
+std::span<const TRuleRow> DJRuleRows();
+// The note that never fails: M517.
+std::span<const TRuleRow> NeverFailingNoteRows();
 
 }  // namespace tn

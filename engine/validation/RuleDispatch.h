@@ -1,5 +1,6 @@
 // The dispatch table of the rule library: every V-edit and M-note code the engine knows,
-// with the rule routine that checks it and the inputs the dispatcher reads for it.
+// with the rule routine that checks it and the inputs the dispatcher reads for it. Each rule
+// family supplies its rows (TRuleRow, RuleRow.h); the tables join them once, on first use.
 //
 // A table row names its inputs as a blank-separated text, read in order:
 //   value   the tag item's value            desc  the tag item's description
