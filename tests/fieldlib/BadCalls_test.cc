@@ -374,7 +374,7 @@ TEST(BadCalls, EveryExportFailsCleanly) {
         const std::string result = row.run(api, dir.Path().string());
         EXPECT_EQ(result, row.result) << row.call;
         EXPECT_EQ(api.LastErrorClass(), row.errorClass) << row.call << ": " << api.LastError();
-        if (!row.errorClass.empty()) EXPECT_FALSE(api.LastError().empty()) << row.call;
+        EXPECT_EQ(api.LastError().empty(), row.errorClass.empty()) << row.call;
     }
     api.tnDoCommand(4, nullptr, 0);
     api.tnSetMessageHandler(nullptr);
