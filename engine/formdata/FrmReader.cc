@@ -1,5 +1,7 @@
 #include "engine/formdata/FrmReader.h"
 
+#include <algorithm>
+
 #include "engine/formdata/FrmFormat.h"
 #include "engine/text/Errors.h"
 
@@ -53,6 +55,8 @@ TValueEntry FrmReader::ReadRecordAt(int depth) {
         const uint16_t count = ReadWord();
         TValueEntry entry;
         entry.List = std::make_unique<TValueList>();
+        // The count is bounded by 65535, and every item takes at least two bytes.
+        entry.List->Reserve(std::min<int>(count, static_cast<int>((data_.size() - pos_) / 2)));
         for (uint16_t i = 0; i < count; ++i) entry.List->Append(ReadRecordAt(depth + 1));
         return entry;
     }

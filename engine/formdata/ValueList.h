@@ -36,6 +36,7 @@ class TValueList {
     int Add(std::string text);
     void Delete(int index);
     void Clear() { entries_.clear(); }
+    void Reserve(int count) { entries_.reserve(static_cast<size_t>(count)); }
     // Appends empty entries until position index exists (does nothing for index < Count()).
     void Extend(int index);
 
