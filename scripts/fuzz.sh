@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
-scripts/build.sh fuzz >/dev/null
+scripts/build.sh fuzz >/dev/null 2>&1 || scripts/build.sh fuzz
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(frm_load_fuzz library_fuzz els_validate_fuzz)
 status=0
