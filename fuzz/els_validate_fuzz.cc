@@ -5,26 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/formdata/ELSFile.h"
 #include "engine/text/Errors.h"
 #include "engine/validation/FormValidation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    // The first byte picks the mode; the rest is the text, split at LF (a CR before it is
-    // dropped, as from an .ELS file).
+    // The first byte picks the mode; the rest is the text, split into lines as an .ELS file is.
     const bool testReturn = data[0] & 1;
     const bool stopOnFirstError = data[0] & 2;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r') --stop;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = tn::SplitElsText(text);
     try {
         tn::ValidateDJLines(lines, testReturn, stopOnFirstError);
     } catch (const tn::ETaxError&) {

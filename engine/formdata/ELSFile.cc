@@ -12,6 +12,20 @@ std::string ElsFileName(const std::string& formFileName) {
     return (hasExtension ? formFileName.substr(0, dot) : formFileName) + ".ELS";
 }
 
+std::vector<std::string> SplitElsText(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r') --stop;
+        lines.emplace_back(text.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 void WriteElsFile(const TBaseFormFileObject& form) {
     std::string text;
     for (const std::string& line : form.ELSLines) text.append(line).append("\r\n");

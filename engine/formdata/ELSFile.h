@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/formdata/FormFileObject.h"
 
@@ -10,6 +12,10 @@ namespace tn {
 // The form file's name with its extension replaced by ".ELS" (appended when it has none).
 // Both "/" and "\" count as folder separators.
 std::string ElsFileName(const std::string& formFileName);
+
+// The lines of an ELS text as read from a file: a line may end in LF or CR LF, and a final
+// line end adds no line.
+std::vector<std::string> SplitElsText(std::string_view text);
 
 // Writes form.ELSLines to ElsFileName(form.FileName), atomically. EInOutError on failure.
 void WriteElsFile(const TBaseFormFileObject& form);

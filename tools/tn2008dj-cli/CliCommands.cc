@@ -84,21 +84,6 @@ int Report(const TValidationOutcome& outcome, std::ostream& out) {
     return outcome.Valid ? 0 : 1;
 }
 
-// Lines of a text file; a line may end in LF or CR LF, and a final line end adds no line.
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r') --stop;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 int FieldNumber(const std::string& text) {
     int number = -1;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -189,7 +174,7 @@ int CheckEls(const Args& args, std::ostream& out) {
     const FileAndOptions parsed = ParseFileAndOptions(args, {"--all", "--test-return"});
     if (!std::filesystem::is_regular_file(parsed.File))
         throw UsageError("no such ELS file: " + parsed.File);
-    const std::vector<std::string> lines = SplitLines(ReadWholeFile(parsed.File));
+    const std::vector<std::string> lines = SplitElsText(ReadWholeFile(parsed.File));
     return Report(ValidateDJLines(lines, parsed.Has("--test-return"), !parsed.Has("--all")), out);
 }
 
