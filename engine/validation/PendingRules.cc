@@ -93,39 +93,6 @@ const TRuleRow kNameAddressNoteRows[] = {
     {"M571", "", PendingNameAddressContactRule},
 };
 
-const TRuleRow kScheduleRows[] = {
-    {"V117J", "", PendingScheduleRule},
-    {"V360", "", PendingScheduleRule},
-    {"V364", "", PendingScheduleRule},
-    {"V368", "", PendingScheduleRule},
-    {"V403", "", PendingScheduleRule},
-    {"V404", "", PendingScheduleRule},
-    {"V480A", "", PendingScheduleRule},
-    {"V480B", "", PendingScheduleRule},
-    {"V480D", "", PendingScheduleRule},
-    {"V480E", "", PendingScheduleRule},
-    {"V480G", "", PendingScheduleRule},
-    {"V480H", "", PendingScheduleRule},
-    {"V480I", "", PendingScheduleRule},
-    {"V480K", "", PendingScheduleRule},
-    {"V480L", "", PendingScheduleRule},
-    {"V485A", "", PendingScheduleRule},
-    {"V485B", "", PendingScheduleRule},
-    {"V513", "", PendingScheduleRule},
-    {"V1623", "", PendingScheduleRule},
-    {"V1624A", "", PendingScheduleRule},
-    {"V1624B", "", PendingScheduleRule},
-    {"V1624C", "", PendingScheduleRule},
-    {"V1624D", "", PendingScheduleRule},
-    {"V1624E", "", PendingScheduleRule},
-    {"V1628", "", PendingScheduleRule},
-    {"V1629", "", PendingScheduleRule},
-    {"V1634", "", PendingScheduleRule},
-    {"V1635A", "", PendingScheduleRule},
-    {"V1635B", "", PendingScheduleRule},
-    {"V1939", "", PendingScheduleRule},
-};
-
 const TRuleRow kCrossFormRows[] = {
     {"V322", "", PendingCrossFormRule},
     {"V325", "", PendingCrossFormRule},
@@ -255,10 +222,6 @@ bool PendingNameAddressContactRule(const TRuleArgs&, std::string&, bool) {
     return false;
 }
 
-bool PendingScheduleRule(const TRuleArgs&, std::string&, bool) {
-    return false;
-}
-
 bool PendingCrossFormRule(const TRuleArgs&, std::string&, bool) {
     return false;
 }
@@ -269,10 +232,6 @@ std::span<const TRuleRow> PendingNameAddressContactRows() {
 
 std::span<const TRuleRow> PendingNameAddressNoteRows() {
     return kNameAddressNoteRows;
-}
-
-std::span<const TRuleRow> PendingScheduleRows() {
-    return kScheduleRows;
 }
 
 std::span<const TRuleRow> PendingCrossFormRows() {

@@ -20,11 +20,6 @@ std::span<const TRuleRow> PendingNameAddressContactRows();
 // The name and address notes M501, M502, M503, M505, M506, M569, M570, M571.
 std::span<const TRuleRow> PendingNameAddressNoteRows();
 
-// Rules that involve schedules: schedule presence, preferences (schedules L and Z) and
-// associates (schedule BH).
-bool PendingScheduleRule(const TRuleArgs& args, std::string& target, bool addLineBreak);
-std::span<const TRuleRow> PendingScheduleRows();
-
 // Cross-field rules of the other ATO forms that share the engine (ABN/TFN application, client
 // updates, report requests, fuel claims).
 bool PendingCrossFormRule(const TRuleArgs& args, std::string& target, bool addLineBreak);

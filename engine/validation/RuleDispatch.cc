@@ -13,6 +13,7 @@
 #include "engine/validation/IdentifierRules.h"
 #include "engine/validation/PendingRules.h"
 #include "engine/validation/RuleRow.h"
+#include "engine/validation/ScheduleRules.h"
 #include "engine/validation/ValidationControl.h"
 
 namespace tn {
@@ -139,7 +140,7 @@ class TRuleTable {
 // The rule families. A family still pending is replaced here by its own rows when built.
 const TRuleTable& VEditTable() {
     static const TRuleTable table({kFormatAndIdentifierRows, DJRuleRows(),
-                                   PendingNameAddressContactRows(), PendingScheduleRows(),
+                                   PendingNameAddressContactRows(), ScheduleRuleRows(),
                                    PendingCrossFormRows()});
     return table;
 }
