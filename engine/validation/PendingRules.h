@@ -20,9 +20,4 @@ std::span<const TRuleRow> PendingNameAddressContactRows();
 // The name and address notes M501, M502, M503, M505, M506, M569, M570, M571.
 std::span<const TRuleRow> PendingNameAddressNoteRows();
 
-// Cross-field rules of the other ATO forms that share the engine (ABN/TFN application, client
-// updates, report requests, fuel claims).
-bool PendingCrossFormRule(const TRuleArgs& args, std::string& target, bool addLineBreak);
-std::span<const TRuleRow> PendingCrossFormRows();
-
 }  // namespace tn

@@ -8,10 +8,16 @@
 #include "engine/formdata/AssociatedGroupList.h"
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/Errors.h"
+#include "engine/validation/AbnApplicationRules.h"
+#include "engine/validation/AgentPreferenceRules.h"
+#include "engine/validation/ClientUpdateRules.h"
 #include "engine/validation/DJRules.h"
 #include "engine/validation/FieldFormat.h"
+#include "engine/validation/FuelAccountRules.h"
+#include "engine/validation/FuelClaimLineRules.h"
 #include "engine/validation/IdentifierRules.h"
 #include "engine/validation/PendingRules.h"
+#include "engine/validation/ReportRequestRules.h"
 #include "engine/validation/RuleRow.h"
 #include "engine/validation/ScheduleRules.h"
 #include "engine/validation/ValidationControl.h"
@@ -141,7 +147,9 @@ class TRuleTable {
 const TRuleTable& VEditTable() {
     static const TRuleTable table({kFormatAndIdentifierRows, DJRuleRows(),
                                    PendingNameAddressContactRows(), ScheduleRuleRows(),
-                                   PendingCrossFormRows()});
+                                   AbnApplicationRuleRows(), ReportRequestRuleRows(),
+                                   ClientUpdateRuleRows(), AgentPreferenceRuleRows(),
+                                   FuelAccountRuleRows(), FuelClaimLineRuleRows()});
     return table;
 }
 
