@@ -82,12 +82,15 @@ bool IsSet(const std::string& flag) {
     return flag == "Y";
 }
 
-std::string InParentheses(std::string_view message, const std::string& desc) {
+// ReportIf with message + " (" + desc + ")", the text built only for a failure.
+bool ReportIfWithDesc(bool failed, bool addLineBreak, std::string_view message,
+                      const std::string& desc, std::string& target) {
+    if (!failed) return false;
     std::string text(message);
     text += " (";
     text += desc;
     text += ")";
-    return text;
+    return ReportIf(true, addLineBreak, text, target);
 }
 
 }  // namespace
@@ -238,10 +241,9 @@ bool RuleV1635B(const std::string& tfn, const std::string& trailing, std::string
 bool RuleV480G(const std::string& entityType, const std::vector<std::string>& names,
                const std::string& desc, std::string& target, bool addLineBreak) {
     const bool failed = entityType == "IND" && IsAmong(names, "BH");
-    return ReportIf(
-        failed, addLineBreak,
-        InParentheses("V480G - Associated Individual/Organisations Schedule not required", desc),
-        target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V480G - Associated Individual/Organisations Schedule not required",
+                            desc, target);
 }
 
 bool RuleV480B(const std::string& entityType, const std::vector<std::string>& names,
@@ -251,8 +253,8 @@ bool RuleV480B(const std::string& entityType, const std::vector<std::string>& na
     const bool failed = IsOneOf(entityType, kPartnersOnly) &&
                         (!IsAmong(names, "BH") || AnyIsOneOf(positions, kNotPartner) ||
                          IsAmong(orgPositions, "TET"));
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V480B - Position held type must be 'partner'", desc), target);
+    return ReportIfWithDesc(failed, addLineBreak, "V480B - Position held type must be 'partner'",
+                            desc, target);
 }
 
 bool RuleV480D(const std::string& entityType, const std::vector<std::string>& names,
@@ -262,8 +264,8 @@ bool RuleV480D(const std::string& entityType, const std::vector<std::string>& na
     const bool failed = IsOneOf(entityType, kTrusteesOnly) &&
                         (!IsAmong(names, "BH") || AnyIsOneOf(positions, kNotTrustee) ||
                          IsAmong(orgPositions, "PRP"));
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V480D - Position held type must be 'trustee'", desc), target);
+    return ReportIfWithDesc(failed, addLineBreak, "V480D - Position held type must be 'trustee'",
+                            desc, target);
 }
 
 bool RuleV480E(const std::string& entityType, const std::vector<std::string>& names,
@@ -273,11 +275,10 @@ bool RuleV480E(const std::string& entityType, const std::vector<std::string>& na
     const bool failed =
         IsOneOf(entityType, kBearerEntities) &&
         (!IsAmong(names, "BH") || AnyIsOneOf(positions, kNotBearer) || !AllEmpty(orgPositions));
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V480E - Position held type must be 'office bearer' or "
-                                  "'public officer' or 'director'",
-                                  desc),
-                    target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V480E - Position held type must be 'office bearer' or "
+                            "'public officer' or 'director'",
+                            desc, target);
 }
 
 bool RuleV480H(const std::string& entityType, const std::string& publicOfficer,
@@ -285,18 +286,17 @@ bool RuleV480H(const std::string& entityType, const std::string& publicOfficer,
                std::string& target, bool addLineBreak) {
     const bool failed =
         IsOneOf(entityType, kCompanies) && !IsSet(publicOfficer) && !IsAmong(positions, "DTC");
-    return ReportIf(
-        failed, addLineBreak,
-        InParentheses("V480H - There must be at least one 'director' of the company", desc),
-        target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V480H - There must be at least one 'director' of the company", desc,
+                            target);
 }
 
 bool RuleV480I(const std::string& entityType, const std::vector<std::string>& positions,
                const std::string& desc, std::string& target, bool addLineBreak) {
     const bool failed = IsOneOf(entityType, kCompanies) && !IsAmong(positions, "POC");
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V480I - There must be a 'public officer' of the company", desc),
-                    target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V480I - There must be a 'public officer' of the company", desc,
+                            target);
 }
 
 bool RuleV480K(const std::string& entityType, const std::vector<std::string>& positions,
@@ -305,20 +305,18 @@ bool RuleV480K(const std::string& entityType, const std::vector<std::string>& po
     const bool failed = IsOneOf(entityType, kPartnerships) &&
                         ((IsAmong(positions, "PRP") && AllEmpty(orgPositions)) ||
                          (IsAmong(orgPositions, "PRP") && AllEmpty(positions)));
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V480K - A partnership requires details of at least two "
-                                  "associated individuals or organisations",
-                                  desc),
-                    target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V480K - A partnership requires details of at least two "
+                            "associated individuals or organisations",
+                            desc, target);
 }
 
 bool RuleV480L(const std::string& entityType, const std::vector<std::string>& positions,
                const std::string& desc, std::string& target, bool addLineBreak) {
     const bool failed = IsOneOf(entityType, kOnePublicOfficer) && CountAmong(positions, "POC") > 1;
-    return ReportIf(
-        failed, addLineBreak,
-        InParentheses("V480L - More than one public officer indicated on Schedule BH.", desc),
-        target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V480L - More than one public officer indicated on Schedule BH.", desc,
+                            target);
 }
 
 bool RuleV485A(const std::string& entityType, const std::vector<std::string>& positions,
@@ -326,21 +324,19 @@ bool RuleV485A(const std::string& entityType, const std::vector<std::string>& po
                bool addLineBreak) {
     const bool failed =
         IsOneOf(entityType, kCompanies) && IsAmong(positions, "POC") && publicOfficer.empty();
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V485A - Response required to public officer/director of the "
-                                  "company question",
-                                  desc),
-                    target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V485A - Response required to public officer/director of the "
+                            "company question",
+                            desc, target);
 }
 
 bool RuleV485B(const std::string& publicOfficer, const std::vector<std::string>& positions,
                const std::string& desc, std::string& target, bool addLineBreak) {
     const bool failed = !publicOfficer.empty() && !IsAmong(positions, "POC");
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V485B - Response not required to public officer/director of "
-                                  "the company question",
-                                  desc),
-                    target);
+    return ReportIfWithDesc(failed, addLineBreak,
+                            "V485B - Response not required to public officer/director of "
+                            "the company question",
+                            desc, target);
 }
 
 bool RuleV480A(const std::string& entityType, const std::string& position,
@@ -363,8 +359,8 @@ bool RuleV403(const std::string& orgName, const std::string& orgTfn, const std::
               const std::string& desc, std::string& target, bool addLineBreak) {
     const bool none = orgName.empty() && orgTfn.empty() && orgPosition.empty();
     const bool named = !orgName.empty() && !orgPosition.empty();
-    return ReportIf(!none && !named, addLineBreak,
-                    InParentheses("V403 - Non-individual name details incomplete", desc), target);
+    return ReportIfWithDesc(!none && !named, addLineBreak,
+                            "V403 - Non-individual name details incomplete", desc, target);
 }
 
 bool RuleV404(std::span<const std::string> details, std::span<const std::string> required,
@@ -372,8 +368,8 @@ bool RuleV404(std::span<const std::string> details, std::span<const std::string>
     const auto present = [](const std::string& value) { return !value.empty(); };
     const bool failed = std::any_of(details.begin(), details.end(), present) &&
                         !std::all_of(required.begin(), required.end(), present);
-    return ReportIf(failed, addLineBreak,
-                    InParentheses("V404 - Associated individual details incomplete", desc), target);
+    return ReportIfWithDesc(failed, addLineBreak, "V404 - Associated individual details incomplete",
+                            desc, target);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,12 @@
 // rest run on the values of the validator that lists them. A form-only rule listed by a
 // schedule's specification does nothing there.
 //
+// In the form's validator the associate rules read each BH schedule (named "BH" exactly) in
+// turn, into the same message target: V480B, V480D, V480E and V480H run on every BH schedule,
+// so each failing schedule adds the message once more; V480I, V480K, V480L and V485A stop at
+// the first failing schedule. Without a BH schedule, V480B, V480D and V480E run once on empty
+// lists and the others pass.
+//
 // The routines have the common form (ReportIf.h): true when the check fails, the message then
 // appended to target (with "\r" when addLineBreak is set). "names" are the form's schedule
 // names (the XXX values of its schedules, in order). Code lists compare exactly; "among" a
@@ -98,6 +104,8 @@ bool RuleV480G(const std::string& entityType, const std::vector<std::string>& na
                const std::string& desc, std::string& target, bool addLineBreak);
 // "V480B - Position held type must be 'partner' (desc)": entity type FPT or PTR, and "BH" is
 // not among the names, or a position is DTC, TET, POC or OBC, or TET is among orgPositions.
+// A partnership whose schedules include no BH fails as one without any schedule: either way
+// its partners are missing (and V480D, V480E judge such a text the same way).
 bool RuleV480B(const std::string& entityType, const std::vector<std::string>& names,
                const std::vector<std::string>& positions,
                const std::vector<std::string>& orgPositions, const std::string& desc,
