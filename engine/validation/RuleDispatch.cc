@@ -9,18 +9,23 @@
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/Errors.h"
 #include "engine/validation/AbnApplicationRules.h"
+#include "engine/validation/AddressRules.h"
 #include "engine/validation/AgentPreferenceRules.h"
+#include "engine/validation/BankRules.h"
 #include "engine/validation/ClientUpdateRules.h"
+#include "engine/validation/ContactRules.h"
 #include "engine/validation/DJRules.h"
+#include "engine/validation/DateRules.h"
 #include "engine/validation/FieldFormat.h"
 #include "engine/validation/FuelAccountRules.h"
 #include "engine/validation/FuelClaimLineRules.h"
 #include "engine/validation/IdentifierRules.h"
-#include "engine/validation/PendingRules.h"
+#include "engine/validation/NameRules.h"
 #include "engine/validation/ReportRequestRules.h"
 #include "engine/validation/RuleRow.h"
 #include "engine/validation/ScheduleRules.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/ValueRules.h"
 
 namespace tn {
 namespace {
@@ -143,10 +148,11 @@ class TRuleTable {
     std::unordered_map<std::string_view, const TRuleEntry*> byCode_;
 };
 
-// The rule families. A family still pending is replaced here by its own rows when built.
+// The rule families: each gives its rows (RuleRow.h); a code may be known to one family only.
 const TRuleTable& VEditTable() {
-    static const TRuleTable table({kFormatAndIdentifierRows, DJRuleRows(),
-                                   PendingNameAddressContactRows(), ScheduleRuleRows(),
+    static const TRuleTable table({kFormatAndIdentifierRows, DJRuleRows(), NameRuleRows(),
+                                   AddressRuleRows(), ContactRuleRows(), BankRuleRows(),
+                                   DateRuleRows(), ValueRuleRows(), ScheduleRuleRows(),
                                    AbnApplicationRuleRows(), ReportRequestRuleRows(),
                                    ClientUpdateRuleRows(), AgentPreferenceRuleRows(),
                                    FuelAccountRuleRows(), FuelClaimLineRuleRows()});
@@ -154,7 +160,8 @@ const TRuleTable& VEditTable() {
 }
 
 const TRuleTable& NoteTable() {
-    static const TRuleTable table({NeverFailingNoteRows(), PendingNameAddressNoteRows()});
+    static const TRuleTable table(
+        {NeverFailingNoteRows(), NameNoteRows(), AddressNoteRows(), BankNoteRows()});
     return table;
 }
 

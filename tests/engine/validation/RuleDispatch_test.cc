@@ -120,12 +120,12 @@ TEST(RuleDispatch, PendingAndNeverFailingCodesPass) {
     control.SetELS({"^AWRDJ", "^ZZZ"});
     const TTagItemDetail& item = *control.FindTagItem("AWR");
     for (const char* code : {"V85", "V133", "V964", "V39", "V112A", "V112B", "V113", "V450",
-                             "V1632", "V41A", "V210A", "V1623", "V368"}) {
+                             "V1632", "V1623", "V368"}) {
         std::string target;
         EXPECT_FALSE(RunRule(*FindVEditRule(code), control, item, target)) << code;
         EXPECT_THAT(target, IsEmpty()) << code;
     }
-    for (const char* code : {"M501", "M517", "M571"}) {
+    for (const char* code : {"M517"}) {
         std::string target;
         EXPECT_FALSE(RunRule(*FindNoteRule(code), control, item, target)) << code;
     }

@@ -24,7 +24,8 @@ TLines DJWithSchedules(const TLines& schedules, TLines lines = ValidDJLines()) {
     return lines;
 }
 
-const TLines kZ = {"^XXXZ", "^GSI51824753281", "^GSJ001", "^GRWA", "^GRX1", "^GRYA"};
+const TLines kZ = {"^XXXZ", "^GSI51824753281", "^GSJ001", "^GSRAcme Pty Ltd",
+                   "^GRWA", "^GRX1",           "^GRYA"};
 
 TEST(ScheduleValidation, FactoryKnowsFourNamesInAnyCase) {
     EXPECT_NE(dynamic_cast<TLScheduleValidation*>(CreateScheduleValidation("l").get()), nullptr);
@@ -118,6 +119,7 @@ TEST(ScheduleValidation, ScheduleMessagesFollowTheFormsOwn) {
         ElementsAre("V17 - Mandatory field not present or complete (Date declaration made)",
                     "V44 - Invalid integer field (Business Number - Division Part)\r", kV368,
                     "V1634 - ABN and TFN missing", "V1635A - Australian Business Number absent",
+                    "V1636A - Name details required",
                     "V17 - Mandatory field not present or complete (Role/s to be updated)",
                     "V17 - Mandatory field not present or complete (Correspondence type/s "
                     "selected)",
@@ -125,8 +127,8 @@ TEST(ScheduleValidation, ScheduleMessagesFollowTheFormsOwn) {
                     "received by Agent/Client)",
                     kV368));
     EXPECT_THAT(raised, ElementsAre("V17 FGO", "V44 GSJ", "V368 XXX", "V1634 GSI", "V1635A GSI",
-                                    "V1635A GSJ", "V1634 GSK", "V17 GRW", "V17 GRX", "V17 GRY",
-                                    "V368 XXX"));
+                                    "V1635A GSJ", "V1634 GSK", "V1636A GSN", "V1636A GSR",
+                                    "V17 GRW", "V17 GRX", "V17 GRY", "V368 XXX"));
 }
 
 TEST(ScheduleValidation, StopOnFirstErrorEndsAtTheFirstFailingSchedule) {
@@ -142,13 +144,15 @@ TEST(ScheduleValidation, StopOnFirstErrorEndsAtTheFirstFailingSchedule) {
                     "V44 - Invalid integer field (Trailing Numeric/CAC)\r", kV368,
                     "V1634 - ABN and TFN missing", "V1635A - Australian Business Number absent",
                     "V1635B - Tax File Number Absent",
-                    "V35 - Invalid code provided (Trailing Numeric/CAC)"));
+                    "V35 - Invalid code provided (Trailing Numeric/CAC)",
+                    "V1636A - Name details required"));
 }
 
 TEST(ScheduleValidation, TestReturnReachesSchedulesWheneverSet) {
     const TLines testNumbers =
         WithValue(WithValue(ValidDJLines(), "AAE", "00013000"), "EBN", "84111122223");
-    const TLines lines = DJWithSchedules({"^XXXZ", "^GSI84111122223"}, testNumbers);
+    const TLines lines =
+        DJWithSchedules({"^XXXZ", "^GSI84111122223", "^GSRAcme Pty Ltd"}, testNumbers);
 
     TDJFormValidation before;  // set before the schedules exist
     before.SetTestReturn(true);
