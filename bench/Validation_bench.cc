@@ -52,13 +52,15 @@ Lines ZSchedules(int count) {
     return lines;
 }
 
+// BH schedules of complete associates (every tag of the associate group).
 Lines BHSchedules(int count, int associates) {
     Lines lines;
     for (int i = 0; i < count; ++i) {
         lines.push_back("^XXXBH");
         for (int a = 0; a < associates; ++a) {
-            const Lines one = {"^FEGM",    "^FDXMR",       "^FDYCITIZEN" + std::to_string(a % 10),
-                               "^FEAJOHN", "^FEN01011970", "^FEJDIR"};
+            const Lines one = {"^FEGM",       "^FDXMR",       "^FDYCITIZEN", "^FDZJNR",
+                               "^FEAJOHN",    "^FEDPAUL",     "^FEN01011970", "^FEI123456782",
+                               "^FEJDIR"};
             lines.insert(lines.end(), one.begin(), one.end());
         }
     }

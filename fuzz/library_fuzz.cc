@@ -3,6 +3,7 @@
 // against the real exports. Every call must return; the sanitizers watch memory and leaks.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
