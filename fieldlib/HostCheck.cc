@@ -2,14 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/text/StrProc.h"
+
 namespace tn::fieldlib {
 namespace {
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 std::string BaseName(const std::string& path) {
     const size_t slash = path.find_last_of('/');
