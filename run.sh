@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs the main job on the bundled sample:
-# shows the sample claim and the ELS text built from it.
+# shows the sample claim, the ELS text built from it and its validation.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -11,3 +11,9 @@ echo "== Claim in $sample"
 "$cli" show "$sample"
 echo "== ELS text"
 "$cli" els "$sample"
+echo "== Validation"
+if "$cli" validate --all "$sample"; then
+    echo "valid"
+else
+    echo "invalid"
+fi
