@@ -133,7 +133,7 @@ int TELSFormSpecList::IndexOfTag(std::string_view tag) const {
             indexByTag_.try_emplace(rows_[static_cast<size_t>(i)]->Tag, i);
         indexStale_ = false;
     }
-    auto it = indexByTag_.find(std::string(tag));
+    auto it = indexByTag_.find(tag);
     return it == indexByTag_.end() ? -1 : it->second;
 }
 

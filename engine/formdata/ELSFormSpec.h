@@ -2,11 +2,14 @@
 // and the ordered list of a form's rows.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/formdata/LookupKeys.h"
 
 namespace tn {
 
@@ -90,7 +93,7 @@ class TELSFormSpecList {
     std::vector<std::unique_ptr<TELSFormSpecDetail>> rows_;
     // First row of each tag, kept current by Add: lookups by tag are hashed. A row's Tag is
     // read when it is added, so rows are defined before or right after they are added.
-    mutable std::unordered_map<std::string, int> indexByTag_;
+    mutable std::unordered_map<std::string, int, TKeyHash, std::equal_to<>> indexByTag_;
     mutable bool indexStale_ = false;
 };
 

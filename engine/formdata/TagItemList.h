@@ -68,6 +68,10 @@ class TTagItemList {
     TTagItemDetail& NewItem();
     // Destroys every item.
     void Clear();
+    // Empties the list as Clear does, but keeps the items' storage: the following NewItem calls
+    // hand it out again (emptied), so a list that is refilled over and over stops allocating.
+    // The removed items must no longer be used, as after Clear.
+    void ClearForRefill();
 
     int Count() const { return static_cast<int>(items_.size()); }
     // REQUIRES 0 <= index < Count(), else EListError.
@@ -81,12 +85,19 @@ class TTagItemList {
     TTagItemDetail* NextItem(const TTagItemDetail* item) const;
 
   private:
-    // Adds the items appended since the last lookup to the index.
+    // Adds the items appended since the last lookup to the index, growing it as needed.
     void IndexNewItems() const;
+    // Enters the item at position into the index unless an earlier item has its tag.
+    void IndexItem(size_t position) const;
 
     std::vector<std::unique_ptr<TTagItemDetail>> items_;
-    // Tag -> position of its first item, for items_[0, indexed_).
-    mutable std::unordered_map<std::string, int, TKeyHash, std::equal_to<>> firstByTag_;
+    // Items removed by ClearForRefill, the next to hand out last.
+    std::vector<std::unique_ptr<TTagItemDetail>> spare_;
+    // The tag index of items_[0, indexed_): an open-addressed hash table (linear probing) of
+    // positions. A slot holds 1 + the position of the first item of a tag, 0 when free. Its size
+    // is a power of two and at least twice the indexed items, so every probe run ends at a free
+    // slot. Lists of few items are searched directly and leave it empty.
+    mutable std::vector<size_t> slots_;
     mutable size_t indexed_ = 0;
 };
 
