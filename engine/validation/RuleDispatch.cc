@@ -150,12 +150,11 @@ class TRuleTable {
 
 // The rule families: each gives its rows (RuleRow.h); a code may be known to one family only.
 const TRuleTable& VEditTable() {
-    static const TRuleTable table({kFormatAndIdentifierRows, DJRuleRows(), NameRuleRows(),
-                                   AddressRuleRows(), ContactRuleRows(), BankRuleRows(),
-                                   DateRuleRows(), ValueRuleRows(), ScheduleRuleRows(),
-                                   AbnApplicationRuleRows(), ReportRequestRuleRows(),
-                                   ClientUpdateRuleRows(), AgentPreferenceRuleRows(),
-                                   FuelAccountRuleRows(), FuelClaimLineRuleRows()});
+    static const TRuleTable table(
+        {kFormatAndIdentifierRows, DJRuleRows(), NameRuleRows(), AddressRuleRows(),
+         ContactRuleRows(), BankRuleRows(), DateRuleRows(), ValueRuleRows(), ScheduleRuleRows(),
+         AbnApplicationRuleRows(), ReportRequestRuleRows(), ClientUpdateRuleRows(),
+         AgentPreferenceRuleRows(), FuelAccountRuleRows(), FuelClaimLineRuleRows()});
     return table;
 }
 
@@ -185,26 +184,51 @@ std::vector<std::string> NoteCodes() {
 
 bool RunRule(const TRuleEntry& entry, TValidationControl& control, const TTagItemDetail& item,
              std::string& target) {
-    TRuleArgs args{control, item, {}, {}};
+    TRuleInputBuffers buffers;
+    return RunRule(entry, control, item, target, buffers);
+}
+
+bool RunRule(const TRuleEntry& entry, TValidationControl& control, const TTagItemDetail& item,
+             std::string& target, TRuleInputBuffers& buffers) {
+    // The buffers' vectors move into the arguments and back after the routine: their storage,
+    // and that of the texts, is reused. Texts are assigned in place (keeping each string's
+    // storage); Texts ends up with exactly the entry's text inputs.
+    TRuleArgs args{control, item, std::move(buffers.Texts), std::move(buffers.Lists)};
+    args.Lists.clear();
+    size_t texts = 0;
+    const auto setText = [&args, &texts](const std::string& text) {
+        if (texts < args.Texts.size()) {
+            args.Texts[texts] = text;
+        } else {
+            args.Texts.push_back(text);
+        }
+        ++texts;
+    };
+    static const std::string kEmpty;
     for (const TRuleInput& input : entry.Inputs) {
         switch (input.Source) {
             case TRuleInput::Kind::Value:
-                args.Texts.push_back(item.Value);
+                setText(item.Value);
                 break;
             case TRuleInput::Kind::Description:
-                args.Texts.push_back(item.Description);
+                setText(item.Description);
                 break;
             case TRuleInput::Kind::Tag:
-                args.Texts.push_back(item.Tag);
+                setText(item.Tag);
                 break;
-            case TRuleInput::Kind::TagValue:
-                args.Texts.push_back(control.GetTagValue(input.Tag));
+            case TRuleInput::Kind::TagValue: {
+                // GetTagValue without the copy.
+                const TTagItemDetail* found = control.FindTagItem(input.Tag);
+                setText(found != nullptr ? found->Value : kEmpty);
                 break;
-            case TRuleInput::Kind::ParentValue:
-                args.Texts.push_back(control.Parent() != nullptr
-                                         ? control.Parent()->GetTagValue(input.Tag)
-                                         : std::string());
+            }
+            case TRuleInput::Kind::ParentValue: {
+                const TValidationControl* parent = control.Parent();
+                const TTagItemDetail* found =
+                    parent != nullptr ? parent->FindTagItem(input.Tag) : nullptr;
+                setText(found != nullptr ? found->Value : kEmpty);
                 break;
+            }
             case TRuleInput::Kind::TagValues:
                 args.Lists.push_back(&control.GetTagValues(input.Tag));
                 break;
@@ -216,7 +240,11 @@ bool RunRule(const TRuleEntry& entry, TValidationControl& control, const TTagIte
                 break;
         }
     }
-    return entry.Routine(args, target, entry.AddLineBreak);
+    args.Texts.resize(texts);
+    const bool failed = entry.Routine(args, target, entry.AddLineBreak);
+    buffers.Texts = std::move(args.Texts);
+    buffers.Lists = std::move(args.Lists);
+    return failed;
 }
 
 }  // namespace tn

@@ -70,4 +70,16 @@ std::vector<std::string> NoteCodes();
 bool RunRule(const TRuleEntry& entry, TValidationControl& control, const TTagItemDetail& item,
              std::string& target);
 
+// Storage for the inputs RunRule reads. A caller that runs many rules passes the same buffers
+// to every call, so that reading the inputs stops allocating once the buffers have grown.
+struct TRuleInputBuffers {
+    std::vector<std::string> Texts;
+    std::vector<const std::vector<std::string>*> Lists;
+};
+
+// RunRule reading the inputs into buffers (taken for the call; a rule run from inside a
+// routine finds them empty and works as well).
+bool RunRule(const TRuleEntry& entry, TValidationControl& control, const TTagItemDetail& item,
+             std::string& target, TRuleInputBuffers& buffers);
+
 }  // namespace tn
