@@ -1,11 +1,12 @@
 #include "engine/validation/ValidationControl.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/formdata/AssociatedGroupList.h"
+#include "engine/formdata/LookupKeys.h"
 #include "engine/formdata/TagItemList.h"
-#include "engine/formdata/TagMultiValueList.h"
 #include "engine/text/Errors.h"
 #include "engine/text/StrProc.h"
 #include "engine/validation/FieldFormat.h"
@@ -22,9 +23,58 @@ struct TAbortSignal {};
 constexpr std::string_view kUnknownItemDescription = "Invalid / unknown item";
 constexpr std::string_view kEndOfFileDescription = "End of file";
 
+// Slots of tags missing from the current text are kept for later texts up to this many beyond
+// twice the last text's tags; past that all are dropped before the next text.
+constexpr size_t kSpareTagSlots = 64;
+
+// A tag of one to three characters taken in upper case ('a'..'z' only), as one number: its
+// length and its characters. Any other tag gives 0, which no slot has: an item's tag has one to
+// three characters.
+std::uint32_t TagKey(std::string_view tag) {
+    if (tag.empty() || tag.size() > 3) return 0;
+    std::uint32_t key = static_cast<std::uint32_t>(tag.size());
+    for (char c : tag) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+        key = key << 8 | static_cast<unsigned char>(c);
+    }
+    return key;
+}
+
+// The home entry of key in a slot table of mask + 1 entries (Fibonacci hashing).
+size_t SlotHome(std::uint32_t key, size_t mask) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
 const std::vector<std::string>& EmptyValues() {
     static const std::vector<std::string> empty;
     return empty;
+}
+
+// True when text holds a letter 'a'..'z'.
+bool HasLowerAscii(std::string_view text) {
+    for (const char c : text) {
+        if (c >= 'a' && c <= 'z') return true;
+    }
+    return false;
+}
+
+// tag in upper case ('a'..'z' only): tag itself when it has no lower-case letter, else a copy
+// made in buffer.
+std::string_view UpperTag(std::string_view tag, std::string& buffer) {
+    if (!HasLowerAscii(tag)) return tag;
+    buffer = AsciiUpperKey(tag);
+    return buffer;
+}
+
+// Neither a line break nor a caret: a character the parse takes into a tag or value as it is.
+bool IsPlainChar(char c) {
+    return c != '^' && c != '\r' && c != '\n';
+}
+
+// Trim(text).empty() without building the trimmed text.
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
 [[noreturn]] void ThrowAbstractError() {
@@ -36,13 +86,39 @@ const std::vector<std::string>& EmptyValues() {
 TValidationControl::TValidationControl()
     : selectedSchedules_(this, false),
       tags_(std::make_unique<TTagItemList>()),
-      schedules_(this, true),
-      multiValues_(std::make_unique<TTagMultiValueList>()) {}
+      schedules_(this, true) {}
 
 TValidationControl::~TValidationControl() = default;
 
 void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> spec) {
     spec_ = std::move(spec);
+    ResolveRowRules();
+}
+
+void TValidationControl::ResolveRowRules() {
+    resolvedRules_.clear();
+    rowRules_.clear();
+    rowRules_.reserve(static_cast<size_t>(spec_->Count()));
+    for (int i = 0; i < spec_->Count(); ++i) {
+        const TELSFormSpecDetail& row = spec_->Items(i);
+        TRowRules rules;
+        rules.First = resolvedRules_.size();
+        for (const std::string& entry : row.VEdits) {
+            std::string code = Trim(entry);
+            const TRuleEntry* rule = FindVEditRule(code);
+            resolvedRules_.push_back({std::move(code), rule});
+        }
+        rules.NotesFirst = resolvedRules_.size();
+        for (const std::string& entry : row.Notes) {
+            std::string code = Trim(entry);
+            // Other entries (the ATO's "N" code-list references) are carried, not run.
+            if (code.empty() || code[0] != 'M') continue;
+            const TRuleEntry* rule = FindNoteRule(code);
+            resolvedRules_.push_back({std::move(code), rule});
+        }
+        rules.End = resolvedRules_.size();
+        rowRules_.push_back(rules);
+    }
 }
 
 TAddressTags TValidationControl::GetAddressTags(const std::string&) {
@@ -86,19 +162,16 @@ void TValidationControl::SetOnError(TErrorEvent handler) {
 
 void TValidationControl::SetELS(const std::vector<std::string>& lines) {
     lines_.clear();
-    tags_->Clear();
-    multiValues_->Clear();
-    text_.clear();
-    textTagHeads_.clear();
+    ClearParsedText();
     schedules_.Clear();
     std::string scheduleName;
     int scheduleIndex = -1;
     for (const std::string& line : lines) {
-        const std::string head = UpperAscii(std::string_view(line).substr(0, 4));
-        if (head == "^XXX") {
+        const std::string_view head = std::string_view(line).substr(0, 4);
+        if (head.size() == 4 && head[0] == '^' && SameKeyIgnoringCase(head, "^XXX")) {
             scheduleName = line.substr(4);
             scheduleIndex = AddSchedule(scheduleName);
-        } else if (head == "^ZZZ" && !scheduleName.empty()) {
+        } else if (!scheduleName.empty() && SameKeyIgnoringCase(head, "^ZZZ")) {
             // The closing line ends the schedule and belongs to the form.
             scheduleName.clear();
         }
@@ -112,72 +185,155 @@ void TValidationControl::SetELS(const std::vector<std::string>& lines) {
     for (TValidationControl* schedule : schedules_) schedule->ParseTags();
 }
 
-void TValidationControl::ParseTags() {
-    tags_->Clear();
-    multiValues_->Clear();
+void TValidationControl::ClearParsedText() {
+    tags_->ClearForRefill();
+    itemFacts_.clear();
     text_.clear();
-    for (const std::string& line : lines_) {
-        text_ += line;
-        text_ += "\r\n";
+    tagsAsWritten_ = false;
+    tagValuesReady_ = false;
+    ++textSerial_;  // every slot now describes an earlier text
+}
+
+void TValidationControl::ParseTags() {
+    ClearParsedText();
+    if (tagSlots_.size() > 2 * liveSlots_ + kSpareTagSlots) {
+        // Each drop follows more slot additions than it removes slots: linear over all texts.
+        tagSlots_.clear();
+        slotTable_.clear();
     }
-    IndexText();
+    liveSlots_ = 0;
+
+    size_t size = 0;
+    for (const std::string& line : lines_) size += line.size() + 2;
+    text_.resize(size);
+    char* out = text_.data();
+    for (const std::string& line : lines_) {
+        out = std::copy(line.begin(), line.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
     if (text_.empty() || text_[0] != '^') throw ETaxError("Tag file is invalid");
 
-    std::string tag;
-    std::string value;
-    for (size_t i = 0; i < text_.size(); ++i) {
+    // Every "^" ends the item being read and starts a tag: the next three characters other
+    // than line feeds (a line feed among them means the tag is not written as "^" + tag).
+    // The rest up to the next "^" is the value, each line break inside it becoming one space
+    // when more text follows on the next line. An item is added once its tag is complete (or
+    // ends short), so a fault leaves only the items before it.
+    bool tagSplit = false;
+    char tag[3];
+    size_t tagSize = 0;
+    TTagItemDetail* item = nullptr;  // the item being read, once its tag is complete
+    const size_t end = text_.size();
+    for (size_t i = 0; i < end; ++i) {
         const char c = text_[i];
-        if (c == '\n') continue;
+        if (c == '\n') {
+            if (item == nullptr) tagSplit = true;
+            continue;
+        }
         if (c == '\r') {
-            if (tag.size() < 3) {
+            if (item == nullptr) {
                 throw ETaxError("Invalid tag value found. Tag is not 3 characters in length");
             }
-            // A value continued on the next line is joined with one space.
-            if (!value.empty() && i + 2 < text_.size() && text_[i + 2] != '^') value += ' ';
+            if (!item->Value.empty() && i + 2 < end && text_[i + 2] != '^') item->Value += ' ';
         } else if (c == '^') {
-            if (!tag.empty()) {
-                AddParsedItem(tag, value, false);
-                tag.clear();
-                value.clear();
+            if (item == nullptr && tagSize > 0) item = &StartItem(std::string_view(tag, tagSize));
+            if (item != nullptr) FinishItem(*item, false);
+            item = nullptr;
+            tagSize = 0;
+            // The usual case at once: three tag characters, none a line break or caret.
+            if (i + 3 < end && IsPlainChar(text_[i + 1]) && IsPlainChar(text_[i + 2]) &&
+                IsPlainChar(text_[i + 3])) {
+                item = &StartItem(std::string_view(text_).substr(i + 1, 3));
+                i += 3;
             }
-        } else if (tag.size() < 3) {
-            tag += c;
+        } else if (item == nullptr) {
+            tag[tagSize++] = c;
+            if (tagSize == 3) item = &StartItem(std::string_view(tag, tagSize));
         } else {
-            value += c;
+            // The value's characters up to the next line break or "^", at once.
+            size_t stop = i + 1;
+            while (stop < end && IsPlainChar(text_[stop])) ++stop;
+            item->Value.append(text_, i, stop - i);
+            i = stop - 1;
         }
     }
-    if (!tag.empty()) AddParsedItem(tag, value, true);
-
-    // All values of every tag, for GetTagValues: one pass over the items.
-    for (int i = 0; i < tags_->Count(); ++i) {
-        const TTagItemDetail& item = tags_->Items(i);
-        std::vector<std::string>* values = multiValues_->FindValues(item.Tag);
-        if (values == nullptr) {
-            auto detail = std::make_unique<TTagMultiValueDetail>();
-            detail->Tag = item.Tag;
-            values = &detail->Values;
-            multiValues_->Add(std::move(detail));
-        }
-        values->push_back(item.Value);
-    }
+    if (item == nullptr && tagSize > 0) item = &StartItem(std::string_view(tag, tagSize));
+    if (item != nullptr) FinishItem(*item, true);
+    tagsAsWritten_ = !tagSplit;
+    tagValuesReady_ = true;
 }
 
-void TValidationControl::AddParsedItem(const std::string& tag, const std::string& value,
-                                       bool last) {
+TTagItemDetail& TValidationControl::StartItem(std::string_view tag) {
     TTagItemDetail& item = tags_->NewItem();
     item.Tag = tag;
-    item.Value = value;
-    item.Description =
-        last && tag == "ZZZ" ? std::string(kEndOfFileDescription) : GetTagDescription(tag);
+    return item;
 }
 
-void TValidationControl::IndexText() {
-    textTagHeads_.clear();
-    for (size_t at = text_.find('^'); at != std::string::npos; at = text_.find('^', at + 1)) {
-        for (size_t length = 0; length <= 3 && at + 1 + length <= text_.size(); ++length) {
-            textTagHeads_.insert(text_.substr(at + 1, length));
-        }
+void TValidationControl::FinishItem(TTagItemDetail& item, bool last) {
+    const int position = tags_->Count() - 1;
+    const std::string& tag = item.Tag;
+
+    // The slot of the tag in upper case.
+    const std::uint32_t slotNumber = SlotOf(TagKey(tag), tag);
+    TTagSlot& slot = tagSlots_[slotNumber];
+    if (slot.Text != textSerial_) {
+        slot.Text = textSerial_;
+        slot.Values.clear();
+        slot.FirstExact = -1;
+        ++liveSlots_;
     }
+    slot.Values.push_back(item.Value);
+    const bool upperCase = !HasLowerAscii(tag);
+    if (upperCase && slot.FirstExact < 0) slot.FirstExact = position;
+
+    TItemFacts facts;
+    facts.Row = upperCase ? slot.Row : spec_->FindTag(tag);
+    facts.Slot = slotNumber;
+    facts.Repeated = slot.Values.size() > 1;
+    itemFacts_.push_back(facts);
+
+    std::string& description = item.Description;
+    if (last && tag == "ZZZ") {
+        description = kEndOfFileDescription;
+    } else if (facts.Row != nullptr) {
+        description = facts.Row->Description;
+    } else {
+        description = kUnknownItemDescription;
+    }
+}
+
+int TValidationControl::FindSlot(std::uint32_t key) const {
+    if (key == 0 || slotTable_.empty()) return -1;
+    const size_t mask = slotTable_.size() - 1;
+    for (size_t entry = SlotHome(key, mask);; entry = (entry + 1) & mask) {
+        const std::uint32_t slot = slotTable_[entry];
+        if (slot == 0) return -1;
+        if (tagSlots_[slot - 1].Key == key) return static_cast<int>(slot - 1);
+    }
+}
+
+std::uint32_t TValidationControl::SlotOf(std::uint32_t key, std::string_view tag) {
+    if (const int found = FindSlot(key); found >= 0) return static_cast<std::uint32_t>(found);
+    const auto number = static_cast<std::uint32_t>(tagSlots_.size());
+    TTagSlot& slot = tagSlots_.emplace_back();
+    slot.Key = key;
+    std::string buffer;
+    slot.Row = spec_->FindTag(UpperTag(tag, buffer));
+    if (slotTable_.size() <= 2 * tagSlots_.size()) {
+        // Made anew at four times the slots, so this happens when the slots have doubled.
+        slotTable_.assign(std::bit_ceil(4 * tagSlots_.size()), 0);
+        for (std::uint32_t i = 0; i < tagSlots_.size(); ++i) EnterSlot(i);
+    } else {
+        EnterSlot(number);
+    }
+    return number;
+}
+
+void TValidationControl::EnterSlot(std::uint32_t number) {
+    const size_t mask = slotTable_.size() - 1;
+    size_t entry = SlotHome(tagSlots_[number].Key, mask);
+    while (slotTable_[entry] != 0) entry = (entry + 1) & mask;
+    slotTable_[entry] = number + 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,7 +396,7 @@ void TValidationControl::AddError(std::string_view code, std::string_view messag
 void TValidationControl::CheckTags() {
     for (int i = 0; i < tags_->Count(); ++i) {
         const std::string& tag = tags_->Items(i).Tag;
-        if (tag != "ZZZ" && spec_->FindTag(tag) == nullptr) {
+        if (tag != "ZZZ" && itemFacts_[static_cast<size_t>(i)].Row == nullptr) {
             AddError("V3", "Invalid tag (" + tag + ")", tag);
         }
     }
@@ -248,7 +404,7 @@ void TValidationControl::CheckTags() {
 
 void TValidationControl::CheckEndTag() {
     if (IsSchedule()) return;  // a schedule's lines end before the closing ZZZ
-    const int end = tags_->IndexOfTag("ZZZ");
+    const int end = FirstItemOf("ZZZ");
     if (end < 0) {
         AddError("V4", "Missing tag ZZZ", "ZZZ");
     } else if (end != tags_->Count() - 1) {
@@ -257,12 +413,11 @@ void TValidationControl::CheckEndTag() {
 }
 
 void TValidationControl::CheckDuplicateTags() {
-    std::unordered_set<std::string> seen;
     for (int i = 0; i < tags_->Count(); ++i) {
-        const std::string& tag = tags_->Items(i).Tag;
-        if (seen.insert(UpperAscii(tag)).second) continue;
-        const TELSFormSpecDetail* row = spec_->FindTag(tag);
-        if (row != nullptr && row->MaxOccurs == 0) {
+        const TItemFacts& facts = itemFacts_[static_cast<size_t>(i)];
+        if (!facts.Repeated) continue;
+        if (facts.Row != nullptr && facts.Row->MaxOccurs == 0) {
+            const std::string& tag = tags_->Items(i).Tag;
             AddError("V8", "Duplicate tag (" + tag + ")", tag);
         }
     }
@@ -274,12 +429,14 @@ void TValidationControl::CheckMandatoryFields() {
         if (!row.Mandatory) continue;
         bool present;
         if (row.Group.empty()) {
-            present = IsTagInText(row.Tag) && !GetTagValue(row.Tag).empty();
+            const TTagItemDetail* item = nullptr;
+            present = IsTagInText(row.Tag) && (item = FindTagItem(row.Tag)) != nullptr &&
+                      !item->Value.empty();
         } else {
             const std::vector<std::string>& values = GetTagValues(row.Tag);
-            present = !values.empty() &&
-                      std::none_of(values.begin(), values.end(),
-                                   [](const std::string& v) { return Trim(v).empty(); });
+            present =
+                !values.empty() && std::none_of(values.begin(), values.end(),
+                                                [](const std::string& v) { return IsBlank(v); });
         }
         if (!present) {
             const std::string& name = row.Description.empty() ? row.Tag : row.Description;
@@ -290,9 +447,8 @@ void TValidationControl::CheckMandatoryFields() {
 
 void TValidationControl::CheckFieldFormats() {
     for (int i = 0; i < tags_->Count(); ++i) {
-        const TTagItemDetail& item = tags_->Items(i);
-        if (const TELSFormSpecDetail* row = spec_->FindTag(item.Tag)) {
-            CheckFieldValue(item, row->DataType, row->Length);
+        if (const TELSFormSpecDetail* row = itemFacts_[static_cast<size_t>(i)].Row) {
+            CheckFieldValue(tags_->Items(i), row->DataType, row->Length);
         }
     }
 }
@@ -319,12 +475,12 @@ void TValidationControl::CheckFields() {
     int i = 0;
     while (i < spec_->Count()) {
         if (spec_->Items(i).Group.empty()) {
-            group_.reset();
+            SelectNoGroup();
             CheckField(i);
             ++i;
             continue;
         }
-        if (!group_) group_ = std::make_unique<TAssociatedGroupList>();
+        SelectGroup();
         BuildGroup(i);
         CheckGroup(i);
         const int names = static_cast<int>(group_->TagNames.size());
@@ -341,6 +497,24 @@ void TValidationControl::CheckFields() {
         i += names;
     }
     // A group selected at the end stays selected, on its last occurrence.
+}
+
+void TValidationControl::SelectNoGroup() {
+    if (group_) spareGroup_ = std::move(group_);
+}
+
+void TValidationControl::SelectGroup() {
+    // A group still selected (the rows of one group follow another's) is kept as it is.
+    if (group_) return;
+    if (!spareGroup_) {
+        group_ = std::make_unique<TAssociatedGroupList>();
+        return;
+    }
+    // As a new group: no tags, no occurrences, none current.
+    group_ = std::move(spareGroup_);
+    group_->TagNames.clear();
+    group_->ClearOccurrences();
+    group_->CurrentOccurrence = -1;
 }
 
 void TValidationControl::LoadGroupTags(int row) {
@@ -363,16 +537,30 @@ void TValidationControl::BuildGroup(int row) {
     // The group starts at the first item of its first row that occurs in the text.
     int start = -1;
     for (int k = row; k < row + n && start < 0; ++k) {
-        start = tags_->IndexOfTag(spec_->Items(k).Tag);
+        start = FirstItemOf(spec_->Items(k).Tag);
     }
     if (start < 0) return;
 
-    std::unordered_map<std::string, int> position;  // upper-case tag -> first position
-    for (int j = 0; j < n; ++j) position.try_emplace(UpperAscii(names[static_cast<size_t>(j)]), j);
+    // Each name's first position in the group, kept in the slot of its upper-case tag: an item
+    // is in the group when its tag's slot is marked for this build (letter case ignored).
+    const std::uint64_t build = ++groupBuildSerial_;
+    for (int j = 0; j < n; ++j) {
+        const int found = FindSlot(TagKey(names[static_cast<size_t>(j)]));
+        if (found < 0) continue;  // no item has the tag
+        TTagSlot& slot = tagSlots_[static_cast<size_t>(found)];
+        if (slot.GroupBuild != build) {
+            slot.GroupBuild = build;
+            slot.GroupPosition = j;
+        }
+    }
+    const auto positionOf = [this, build](int at) {
+        const TTagSlot& slot = tagSlots_[itemFacts_[static_cast<size_t>(at)].Slot];
+        return slot.GroupBuild == build ? slot.GroupPosition : -1;
+    };
     // Foreign items are kept up to the last item of the group, so the sequence check sees them.
     int lastGroupItem = -1;
     for (int at = tags_->Count() - 1; at >= start; --at) {
-        if (position.count(UpperAscii(tags_->Items(at).Tag)) != 0) {
+        if (positionOf(at) >= 0) {
             lastGroupItem = at;
             break;
         }
@@ -382,11 +570,11 @@ void TValidationControl::BuildGroup(int row) {
     int expected = 0;
     for (int at = start; at < tags_->Count(); ++at) {
         const TTagItemDetail& item = tags_->Items(at);
-        const auto found = position.find(UpperAscii(item.Tag));
-        if (found != position.end()) {
-            if (found->second < expected) ++occurrence;  // the tag repeats: a new occurrence
+        const int position = positionOf(at);
+        if (position >= 0) {
+            if (position < expected) ++occurrence;  // the tag repeats: a new occurrence
             group_->AddItem(item, occurrence);
-            expected = found->second + 1;
+            expected = position + 1;
         } else if (at <= lastGroupItem) {
             group_->AddItem(item, occurrence);
         }
@@ -419,28 +607,29 @@ void TValidationControl::CheckGroup(int row) {
 void TValidationControl::CheckField(int row) {
     const TELSFormSpecDetail& spec = spec_->Items(row);
     if (const TTagItemDetail* item = FindTagItem(spec.Tag)) {
-        RunRules(*item, spec);
-        if (spec.MaxOccurs > 0 && spec.Group.empty()) CheckOccurrences(*item, spec);
+        RunRules(*item, row);
+        if (spec.MaxOccurs > 0 && spec.Group.empty()) CheckOccurrences(*item, row);
         return;
     }
     // Rules of an absent field run on an empty value.
     TTagItemDetail absent;
     absent.Tag = spec.Tag;
     absent.Description = spec.Description;
-    RunRules(absent, spec);
+    RunRules(absent, row);
 }
 
-void TValidationControl::RunRules(const TTagItemDetail& item, const TELSFormSpecDetail& spec) {
-    RunVEdits(item, spec.VEdits);
-    RunNotes(item, spec.Notes);
+void TValidationControl::RunRules(const TTagItemDetail& item, int row) {
+    const TRowRules& rules = rowRules_[static_cast<size_t>(row)];
+    for (size_t k = rules.First; k < rules.NotesFirst; ++k) RunVEdit(item, resolvedRules_[k]);
+    for (size_t k = rules.NotesFirst; k < rules.End; ++k) RunNote(item, resolvedRules_[k]);
 }
 
-void TValidationControl::CheckOccurrences(const TTagItemDetail& item,
-                                          const TELSFormSpecDetail& spec) {
+void TValidationControl::CheckOccurrences(const TTagItemDetail& item, int row) {
+    const TELSFormSpecDetail& spec = spec_->Items(row);
     int count = 1;
     for (const TTagItemDetail* next = tags_->NextItem(&item);
          next != nullptr && next->Tag == item.Tag; next = tags_->NextItem(next)) {
-        RunRules(*next, spec);
+        RunRules(*next, row);
         ++count;
     }
     if (count > spec.MaxOccurs) {
@@ -454,46 +643,63 @@ void TValidationControl::CheckOccurrences(const TTagItemDetail& item,
 
 void TValidationControl::RunVEdits(const TTagItemDetail& item,
                                    const std::vector<std::string>& codes) {
-    std::string target;
     for (const std::string& entry : codes) {
-        const std::string code = Trim(entry);
-        target.clear();
-        const TRuleEntry* rule = FindVEditRule(code);
-        if (rule == nullptr) {
-            target = "Unknown VEdit " + code;
-        } else if (rule->GroupWide && group_) {
-            auto [cached, added] = groupRuleResults_.try_emplace(code);
-            if (added) RunRule(*rule, *this, item, cached->second);
-            target = cached->second;
-        } else {
-            RunRule(*rule, *this, item, target);
-        }
-        if (!target.empty()) AddError(code, target, item.Tag);
+        TResolvedRule rule{Trim(entry), nullptr};
+        rule.Entry = FindVEditRule(rule.Code);
+        RunVEdit(item, rule);
     }
 }
 
 void TValidationControl::RunNotes(const TTagItemDetail& item,
                                   const std::vector<std::string>& codes) {
-    std::string target;
     for (const std::string& entry : codes) {
-        const std::string code = Trim(entry);
-        target.clear();
+        TResolvedRule rule{Trim(entry), nullptr};
         // Other entries (the ATO's "N" code-list references) are carried, not run.
-        if (code.empty() || code[0] != 'M') continue;
-        if (const TRuleEntry* rule = FindNoteRule(code)) {
-            RunRule(*rule, *this, item, target);
-        } else {
-            target = "Unknown Note " + code;
-        }
-        if (!target.empty()) AddError(code, target, item.Tag);
+        if (rule.Code.empty() || rule.Code[0] != 'M') continue;
+        rule.Entry = FindNoteRule(rule.Code);
+        RunNote(item, rule);
     }
+}
+
+void TValidationControl::RunVEdit(const TTagItemDetail& item, const TResolvedRule& rule) {
+    std::string target;
+    if (rule.Entry == nullptr) {
+        target = "Unknown VEdit " + rule.Code;
+    } else if (rule.Entry->GroupWide && group_) {
+        target = GroupRuleResult(*rule.Entry, item);
+    } else {
+        RunRule(*rule.Entry, *this, item, target, ruleInputs_);
+    }
+    if (!target.empty()) AddError(rule.Code, target, item.Tag);
+}
+
+void TValidationControl::RunNote(const TTagItemDetail& item, const TResolvedRule& rule) {
+    std::string target;
+    if (rule.Entry != nullptr) {
+        RunRule(*rule.Entry, *this, item, target, ruleInputs_);
+    } else {
+        target = "Unknown Note " + rule.Code;
+    }
+    if (!target.empty()) AddError(rule.Code, target, item.Tag);
+}
+
+const std::string& TValidationControl::GroupRuleResult(const TRuleEntry& entry,
+                                                       const TTagItemDetail& item) {
+    for (const auto& [cached, result] : groupRuleResults_) {
+        if (cached == &entry) return result;
+    }
+    std::string result;
+    RunRule(entry, *this, item, result, ruleInputs_);
+    groupRuleResults_.emplace_back(&entry, std::move(result));
+    return groupRuleResults_.back().second;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Tag access
 
 const TTagItemDetail* TValidationControl::FindTagItem(std::string_view tag) const {
-    const std::string upper = UpperAscii(tag);
+    std::string buffer;
+    const std::string_view upper = UpperTag(tag, buffer);
     if (group_) {
         const std::vector<std::string>& names = group_->TagNames;
         if (std::find(names.begin(), names.end(), upper) != names.end()) {
@@ -502,7 +708,24 @@ const TTagItemDetail* TValidationControl::FindTagItem(std::string_view tag) cons
             return group_->Occurrence(current).FindTag(upper);
         }
     }
-    return tags_->FindTag(upper);
+    // upper has no lower-case letter: the slot's first item as written is the one.
+    const TTagSlot* slot = CurrentSlot(upper);
+    return slot != nullptr && slot->FirstExact >= 0 ? &tags_->Items(slot->FirstExact) : nullptr;
+}
+
+const TValidationControl::TTagSlot* TValidationControl::CurrentSlot(std::string_view tag) const {
+    const int found = FindSlot(TagKey(tag));
+    if (found < 0) return nullptr;
+    const TTagSlot& slot = tagSlots_[static_cast<size_t>(found)];
+    return slot.Text == textSerial_ ? &slot : nullptr;
+}
+
+int TValidationControl::FirstItemOf(std::string_view tag) const {
+    // Slots record the first item of each tag written in upper case; a tag with a lower-case
+    // letter is looked up in the list itself.
+    if (HasLowerAscii(tag)) return tags_->IndexOfTag(tag);
+    const TTagSlot* slot = CurrentSlot(tag);
+    return slot != nullptr ? slot->FirstExact : -1;
 }
 
 std::string TValidationControl::GetTagValue(std::string_view tag) const {
@@ -511,8 +734,9 @@ std::string TValidationControl::GetTagValue(std::string_view tag) const {
 }
 
 const std::vector<std::string>& TValidationControl::GetTagValues(std::string_view tag) const {
-    const std::vector<std::string>* values = std::as_const(*multiValues_).FindValues(tag);
-    return values != nullptr ? *values : EmptyValues();
+    if (!tagValuesReady_) return EmptyValues();
+    const TTagSlot* slot = CurrentSlot(tag);
+    return slot != nullptr ? slot->Values : EmptyValues();
 }
 
 std::string TValidationControl::GetTagDescription(std::string_view tag) const {
@@ -521,9 +745,15 @@ std::string TValidationControl::GetTagDescription(std::string_view tag) const {
 }
 
 bool TValidationControl::IsTagInText(std::string_view tag) const {
-    const std::string upper = UpperAscii(tag);
-    if (upper.size() <= 3) return textTagHeads_.count(upper) != 0;
-    return text_.find("^" + upper) != std::string::npos;
+    std::string buffer;
+    const std::string_view upper = UpperTag(tag, buffer);
+    // Every "^" of the text starts an item, whose tag is the three characters after it
+    // (tagsAsWritten_). So a three-character tag without a caret or line break is in the text
+    // exactly when an item has it as written; any other tag is searched for.
+    if (tagsAsWritten_ && upper.size() == 3 && upper.find_first_of("^\r\n") == std::string::npos) {
+        return FirstItemOf(upper) >= 0;
+    }
+    return text_.find("^" + std::string(upper)) != std::string::npos;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,15 +12,18 @@
 // ETaxError (or EUnknownSchedule); faults of the form's data only ever become messages.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/formdata/ELSFormSpec.h"
+#include "engine/validation/RuleDispatch.h"
 #include "engine/validation/ScheduleValidationList.h"
 
 namespace tn {
@@ -28,7 +31,6 @@ namespace tn {
 class TTagItemDetail;
 class TTagItemList;
 class TAssociatedGroupList;
-class TTagMultiValueList;
 
 // The six fields of an address group, by role (used by the address rules).
 struct TAddressTags {
@@ -138,15 +140,69 @@ class TValidationControl {
     const TScheduleValidationList& Schedules() const { return schedules_; }
 
   protected:
-    // Installs the field specification; called by the concrete validator's constructor.
+    // Installs the field specification; called by the concrete validator's constructor. The
+    // specification is complete when installed and is not changed afterwards: the rule codes
+    // of its rows are resolved against the dispatch tables here, once.
     void SetSpec(std::unique_ptr<TELSFormSpecList> spec);
 
   private:
     friend class TScheduleValidationList;  // sets parent_
 
+    // A rule code of a specification row (trimmed) and its dispatch entry; Entry is null for a
+    // code the dispatch tables do not know.
+    struct TResolvedRule {
+        std::string Code;
+        const TRuleEntry* Entry = nullptr;
+    };
+    // The resolved codes of one specification row in resolvedRules_: its V edits in
+    // [First, NotesFirst), its notes (only the "M" codes, the ones that run) in
+    // [NotesFirst, End).
+    struct TRowRules {
+        size_t First = 0;
+        size_t NotesFirst = 0;
+        size_t End = 0;
+    };
+    // What the text holds of one tag, taken in upper case. Slots outlive the text they were
+    // filled for, so that refilling them does not allocate; a slot whose Text is not
+    // textSerial_ describes an earlier text and stands for a tag the text lacks.
+    struct TTagSlot {
+        std::uint32_t Key = 0;            // TagKey of the tag
+        std::vector<std::string> Values;  // every value of the tag, in text order
+        std::uint64_t Text = 0;
+        // Position of the first item whose tag is the upper-case tag as written; -1 for none.
+        int FirstExact = -1;
+        // The specification row of the upper-case tag (spec_->FindTag), looked up when the
+        // slot is made: the specification does not change.
+        const TELSFormSpecDetail* Row = nullptr;
+        // The tag's first position in the group being built, valid while GroupBuild is
+        // groupBuildSerial_.
+        int GroupPosition = 0;
+        std::uint64_t GroupBuild = 0;
+    };
+    // What the parse learnt of one item of Tags() (same position).
+    struct TItemFacts {
+        const TELSFormSpecDetail* Row = nullptr;  // the item's specification row, if any
+        std::uint32_t Slot = 0;                   // the slot of the item's tag, in tagSlots_
+        bool Repeated = false;  // an earlier item has the same tag (letter case ignored)
+    };
+
+    void ResolveRowRules();
+    void ClearParsedText();
     void ParseTags();
-    void AddParsedItem(const std::string& tag, const std::string& value, bool last);
-    void IndexText();
+    // Adds the item of tag (its value is read into it next).
+    TTagItemDetail& StartItem(std::string_view tag);
+    // Completes the last item added, its value read: slot, facts and description.
+    void FinishItem(TTagItemDetail& item, bool last);
+    // The slot of key (TagKey) in tagSlots_, -1 when there is none.
+    int FindSlot(std::uint32_t key) const;
+    // The slot of key, the TagKey of tag, made when there is none.
+    std::uint32_t SlotOf(std::uint32_t key, std::string_view tag);
+    // Enters slot number into slotTable_ (REQUIRES a free entry).
+    void EnterSlot(std::uint32_t number);
+    // The slot of tag (letter case ignored) when the current text has the tag, else null.
+    const TTagSlot* CurrentSlot(std::string_view tag) const;
+    // Position of the first item whose tag is tag exactly (letter case counts); -1 for none.
+    int FirstItemOf(std::string_view tag) const;
 
     void CheckTags();
     void CheckEndTag();
@@ -158,8 +214,13 @@ class TValidationControl {
     void BuildGroup(int row);
     void CheckGroup(int row);
     void CheckField(int row);
-    void RunRules(const TTagItemDetail& item, const TELSFormSpecDetail& spec);
-    void CheckOccurrences(const TTagItemDetail& item, const TELSFormSpecDetail& spec);
+    void RunRules(const TTagItemDetail& item, int row);
+    void CheckOccurrences(const TTagItemDetail& item, int row);
+    void RunVEdit(const TTagItemDetail& item, const TResolvedRule& rule);
+    void RunNote(const TTagItemDetail& item, const TResolvedRule& rule);
+    const std::string& GroupRuleResult(const TRuleEntry& entry, const TTagItemDetail& item);
+    void SelectNoGroup();
+    void SelectGroup();
     void ValidateSchedules();
 
     std::vector<std::string> lines_;
@@ -177,18 +238,43 @@ class TValidationControl {
     std::unique_ptr<TTagItemList> tags_;
     std::unique_ptr<TAssociatedGroupList> group_;
     TScheduleValidationList schedules_;
-    // Every value of every tag (GetTagValues), filled once per SetELS.
-    std::unique_ptr<TTagMultiValueList> multiValues_;
 
     // Upper-case texts of errors_, for listing each message once.
     std::unordered_set<std::string> errorKeys_;
-    // The text of Lines() as parsed (lines joined with CR LF), and every 0-3 character run
-    // that follows a "^" in it: IsTagInText answers from the set.
+    // The text of Lines() as parsed (lines joined with CR LF).
     std::string text_;
-    std::unordered_set<std::string> textTagHeads_;
+    // True when the parse ran to the end and every tag was read from the three characters
+    // after its "^": then a three-character tag is in the text exactly when an item has it.
+    bool tagsAsWritten_ = false;
+    // True when the parse ran to the end: GetTagValues answers only then.
+    bool tagValuesReady_ = false;
+
+    // Per item of Tags(), by position.
+    std::vector<TItemFacts> itemFacts_;
+    // The slots of the tags of the current text and, up to a bound proportional to it, of
+    // earlier texts; liveSlots_ counts those of the last text parsed.
+    std::vector<TTagSlot> tagSlots_;
+    size_t liveSlots_ = 0;
+    // Hash table of tagSlots_ by Key, open addressing with linear probing: an entry is 1 + the
+    // slot's number, 0 when free. Its size is a power of two and more than twice the slots, so
+    // every probe run ends at a free entry.
+    std::vector<std::uint32_t> slotTable_;
+    std::uint64_t textSerial_ = 0;        // counts the texts parsed
+    std::uint64_t groupBuildSerial_ = 0;  // counts the groups built
+
+    // The resolved rule codes of every specification row (SetSpec); rowRules_ is indexed like
+    // the specification.
+    std::vector<TResolvedRule> resolvedRules_;
+    std::vector<TRowRules> rowRules_;
+    // Reused for the inputs of every rule run.
+    TRuleInputBuffers ruleInputs_;
+    // A group object kept for the next group after the walk left one: a new selection starts
+    // from it emptied instead of a new allocation.
+    std::unique_ptr<TAssociatedGroupList> spareGroup_;
     // Results of the group-wide rules for the group being walked: such a rule reads only the
-    // group's value columns, so it gives the same message for every occurrence.
-    std::unordered_map<std::string, std::string> groupRuleResults_;
+    // group's value columns, so it gives the same message for every occurrence. Few entries
+    // (the group-wide codes of one group's rows), searched in order.
+    std::vector<std::pair<const TRuleEntry*, std::string>> groupRuleResults_;
 };
 
 }  // namespace tn
