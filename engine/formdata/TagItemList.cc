@@ -41,33 +41,36 @@ TTagItemDetail* TTagItemDetail::Next() const {
 int TTagItemList::Add(std::unique_ptr<TTagItemDetail> item) {
     item->owner_ = this;
     item->position_ = Count();
-    items_.push_back(std::move(item));
-    return Count() - 1;
+    if (count_ < items_.size()) {
+        // The spare storage at count_ moves to the end.
+        items_.push_back(std::move(items_[count_]));
+        items_[count_] = std::move(item);
+    } else {
+        // Room for a few items at once: most lists are short (an occurrence of a group).
+        if (items_.capacity() == 0) items_.reserve(kDirectSearchItems / 2);
+        items_.push_back(std::move(item));
+    }
+    return static_cast<int>(count_++);
 }
 
 TTagItemDetail& TTagItemList::NewItem() {
-    if (spare_.empty()) return Items(Add(std::make_unique<TTagItemDetail>()));
-    std::unique_ptr<TTagItemDetail> item = std::move(spare_.back());
-    spare_.pop_back();
-    item->Clear();  // keeps the texts' storage
-    return Items(Add(std::move(item)));
+    if (count_ == items_.size()) return Items(Add(std::make_unique<TTagItemDetail>()));
+    TTagItemDetail& item = *items_[count_];
+    item.Clear();  // keeps the texts' storage
+    item.owner_ = this;
+    item.position_ = static_cast<int>(count_++);
+    return item;
 }
 
 void TTagItemList::Clear() {
     items_.clear();
-    spare_.clear();
+    count_ = 0;
     slots_.clear();
     indexed_ = 0;
 }
 
 void TTagItemList::ClearForRefill() {
-    // Handed out again in list order, so an item takes back the storage of the item that had
-    // its position (a text refilled with similar lines reuses texts of fitting size).
-    spare_.reserve(spare_.size() + items_.size());
-    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        spare_.push_back(std::move(*item));
-    }
-    items_.clear();
+    count_ = 0;
     slots_.clear();
     indexed_ = 0;
 }
@@ -84,7 +87,7 @@ void TTagItemList::IndexItem(size_t position) const {
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const size_t entry = slots_[slot];
         if (entry == 0) {
-            slots_[slot] = position + 1;
+            slots_[slot] = static_cast<std::uint32_t>(position + 1);
             return;
         }
         if (items_[entry - 1]->Tag == tag) return;  // an earlier item has the tag
@@ -92,19 +95,19 @@ void TTagItemList::IndexItem(size_t position) const {
 }
 
 void TTagItemList::IndexNewItems() const {
-    if (indexed_ == items_.size()) return;
-    if (slots_.size() < 2 * items_.size()) {
+    if (indexed_ == count_) return;
+    if (slots_.size() < 2 * count_) {
         // Grown to four times the items, so the table is rebuilt only when the list doubles.
         // Rebuilding enters the items in list order: each tag keeps its first item.
-        slots_.assign(std::bit_ceil(4 * items_.size()), 0);
+        slots_.assign(std::bit_ceil(4 * count_), 0);
         indexed_ = 0;
     }
-    for (; indexed_ < items_.size(); ++indexed_) IndexItem(indexed_);
+    for (; indexed_ < count_; ++indexed_) IndexItem(indexed_);
 }
 
 int TTagItemList::IndexOfTag(std::string_view tag) const {
-    if (items_.size() <= kDirectSearchItems) {
-        for (size_t i = 0; i < items_.size(); ++i) {
+    if (count_ <= kDirectSearchItems) {
+        for (size_t i = 0; i < count_; ++i) {
             if (items_[i]->Tag == tag) return static_cast<int>(i);
         }
         return -1;
@@ -127,7 +130,7 @@ TTagItemDetail* TTagItemList::FindTag(std::string_view tag) const {
 TTagItemDetail* TTagItemList::NextItem(const TTagItemDetail* item) const {
     if (item == nullptr || item->owner_ != this) return nullptr;
     const size_t next = static_cast<size_t>(item->position_) + 1;
-    return next < items_.size() ? items_[next].get() : nullptr;
+    return next < count_ ? items_[next].get() : nullptr;
 }
 
 }  // namespace tn

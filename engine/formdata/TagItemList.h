@@ -5,6 +5,7 @@
 // index, and an item's successor through the position the item keeps from its Add.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +74,7 @@ class TTagItemList {
     // The removed items must no longer be used, as after Clear.
     void ClearForRefill();
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(count_); }
     // REQUIRES 0 <= index < Count(), else EListError.
     TTagItemDetail& Items(int index) const;
 
@@ -90,14 +91,15 @@ class TTagItemList {
     // Enters the item at position into the index unless an earlier item has its tag.
     void IndexItem(size_t position) const;
 
+    // The list's items in [0, count_); beyond count_ the storage of items removed by
+    // ClearForRefill, handed out again by NewItem in the same order.
     std::vector<std::unique_ptr<TTagItemDetail>> items_;
-    // Items removed by ClearForRefill, the next to hand out last.
-    std::vector<std::unique_ptr<TTagItemDetail>> spare_;
+    size_t count_ = 0;
     // The tag index of items_[0, indexed_): an open-addressed hash table (linear probing) of
     // positions. A slot holds 1 + the position of the first item of a tag, 0 when free. Its size
     // is a power of two and at least twice the indexed items, so every probe run ends at a free
     // slot. Lists of few items are searched directly and leave it empty.
-    mutable std::vector<size_t> slots_;
+    mutable std::vector<std::uint32_t> slots_;
     mutable size_t indexed_ = 0;
 };
 

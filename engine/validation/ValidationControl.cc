@@ -374,19 +374,35 @@ void TValidationControl::ValidateSchedules() {
 
 void TValidationControl::AddError(std::string_view code, std::string_view message,
                                   std::string_view tag) {
-    std::string text(message);
-    if (text.compare(0, code.size(), code) != 0) {
-        text = std::string(code) + " - " + text;
+    // The text is built in storage kept from call to call; taken for the call, so that a report
+    // made from inside OnError builds its own.
+    std::string text = std::move(errorText_);
+    if (message.substr(0, code.size()) == code) {
+        text.assign(message);
+    } else {
+        text.assign(code).append(" - ").append(message);
     }
     // Address messages end in the field's description in parentheses; a description that
     // itself holds " - " is cut there and the parenthesis closed.
     if (code.substr(0, 4) == "V210" && text.size() > 8) {
         const size_t cut = text.find(" - ", 8);
-        if (cut != std::string::npos) text = text.substr(0, cut) + ")";
+        if (cut != std::string::npos) {
+            text.resize(cut);
+            text += ')';
+        }
     }
-    if (errorKeys_.insert(UpperAscii(text)).second) errors_.push_back(text);
+    // Listed once, letter case ignored (a repeated message costs no allocation).
+    errorKey_.assign(text);
+    for (char& c : errorKey_) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+    }
+    if (errorKeys_.find(errorKey_) == errorKeys_.end()) {
+        errorKeys_.insert(errorKey_);
+        errors_.push_back(text);
+    }
     if (!code.empty() && code[0] == 'V') valid_ = false;
     if (onError_) onError_(std::string(code), text, std::string(tag));
+    errorText_ = std::move(text);
     if (stopOnFirstError_ && !valid_) throw TAbortSignal{};
 }
 
@@ -395,10 +411,9 @@ void TValidationControl::AddError(std::string_view code, std::string_view messag
 
 void TValidationControl::CheckTags() {
     for (int i = 0; i < tags_->Count(); ++i) {
+        if (itemFacts_[static_cast<size_t>(i)].Row != nullptr) continue;
         const std::string& tag = tags_->Items(i).Tag;
-        if (tag != "ZZZ" && itemFacts_[static_cast<size_t>(i)].Row == nullptr) {
-            AddError("V3", "Invalid tag (" + tag + ")", tag);
-        }
+        if (tag != "ZZZ") AddError("V3", "Invalid tag (" + tag + ")", tag);
     }
 }
 
@@ -500,7 +515,9 @@ void TValidationControl::CheckFields() {
 }
 
 void TValidationControl::SelectNoGroup() {
-    if (group_) spareGroup_ = std::move(group_);
+    if (!group_) return;
+    group_->ClearOccurrences();
+    spareGroup_ = std::move(group_);
 }
 
 void TValidationControl::SelectGroup() {
@@ -529,6 +546,7 @@ void TValidationControl::LoadGroupTags(int row) {
 
 void TValidationControl::BuildGroup(int row) {
     group_->ClearOccurrences();
+    occurrenceShapes_.clear();
     groupRuleResults_.clear();
     LoadGroupTags(row);
     const std::vector<std::string>& names = group_->TagNames;
@@ -566,6 +584,15 @@ void TValidationControl::BuildGroup(int row) {
         }
     }
 
+    // Each item added is also noted in its occurrence's shape, for the sequence check.
+    const auto add = [this, &names](const TTagItemDetail& item, int occurrence) {
+        group_->AddItem(item, occurrence);
+        const auto number = static_cast<size_t>(occurrence);
+        if (number >= occurrenceShapes_.size()) occurrenceShapes_.resize(number + 1);
+        TOccurrenceShape& shape = occurrenceShapes_[number];
+        const size_t j = shape.Items++;
+        if (j >= names.size() || item.Tag != names[j]) shape.InSequence = false;
+    };
     int occurrence = 0;
     int expected = 0;
     for (int at = start; at < tags_->Count(); ++at) {
@@ -573,10 +600,10 @@ void TValidationControl::BuildGroup(int row) {
         const int position = positionOf(at);
         if (position >= 0) {
             if (position < expected) ++occurrence;  // the tag repeats: a new occurrence
-            group_->AddItem(item, occurrence);
+            add(item, occurrence);
             expected = position + 1;
         } else if (at <= lastGroupItem) {
-            group_->AddItem(item, occurrence);
+            add(item, occurrence);
         }
     }
 }
@@ -588,14 +615,11 @@ void TValidationControl::CheckGroup(int row) {
         AddError("V55", "Number of occurrences for this field exceeded (" + spec.Group + ")",
                  spec.Tag);
     }
-    const std::vector<std::string>& names = group_->TagNames;
-    for (int o = 0; o < group_->Count(); ++o) {
-        const TTagItemList& occurrence = group_->Occurrence(o);
-        bool inSequence = occurrence.Count() == static_cast<int>(names.size());
-        for (int j = 0; inSequence && j < occurrence.Count(); ++j) {
-            inSequence = occurrence.Items(j).Tag == names[static_cast<size_t>(j)];
-        }
-        if (!inSequence) {
+    // An occurrence is in sequence when it holds the group's tags in order, each once: what
+    // BuildGroup noted of it as it was filled.
+    const size_t names = group_->TagNames.size();
+    for (const TOccurrenceShape& shape : occurrenceShapes_) {
+        if (!shape.InSequence || shape.Items != names) {
             AddError("V5",
                      "Tag missing or out of sequence in associated group (" + spec.Group + ")",
                      spec.Tag);
@@ -606,9 +630,13 @@ void TValidationControl::CheckGroup(int row) {
 
 void TValidationControl::CheckField(int row) {
     const TELSFormSpecDetail& spec = spec_->Items(row);
+    const TRowRules& rules = rowRules_[static_cast<size_t>(row)];
+    const bool countsOccurrences = spec.MaxOccurs > 0 && spec.Group.empty();
+    // A row without rules whose repeats are not counted has nothing to check.
+    if (rules.First == rules.End && !countsOccurrences) return;
     if (const TTagItemDetail* item = FindTagItem(spec.Tag)) {
         RunRules(*item, row);
-        if (spec.MaxOccurs > 0 && spec.Group.empty()) CheckOccurrences(*item, row);
+        if (countsOccurrences) CheckOccurrences(*item, row);
         return;
     }
     // Rules of an absent field run on an empty value.

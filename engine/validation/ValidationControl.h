@@ -179,6 +179,12 @@ class TValidationControl {
         int GroupPosition = 0;
         std::uint64_t GroupBuild = 0;
     };
+    // What BuildGroup noted of one occurrence of the group: how many items it holds and
+    // whether each was the group tag of its place (TagNames, in order).
+    struct TOccurrenceShape {
+        size_t Items = 0;
+        bool InSequence = true;
+    };
     // What the parse learnt of one item of Tags() (same position).
     struct TItemFacts {
         const TELSFormSpecDetail* Row = nullptr;  // the item's specification row, if any
@@ -241,6 +247,9 @@ class TValidationControl {
 
     // Upper-case texts of errors_, for listing each message once.
     std::unordered_set<std::string> errorKeys_;
+    // Storage AddError builds a message and its key in, kept from call to call.
+    std::string errorText_;
+    std::string errorKey_;
     // The text of Lines() as parsed (lines joined with CR LF).
     std::string text_;
     // True when the parse ran to the end and every tag was read from the three characters
@@ -268,6 +277,8 @@ class TValidationControl {
     std::vector<TRowRules> rowRules_;
     // Reused for the inputs of every rule run.
     TRuleInputBuffers ruleInputs_;
+    // The shape of each occurrence of the group last built, in order (CheckGroup).
+    std::vector<TOccurrenceShape> occurrenceShapes_;
     // A group object kept for the next group after the walk left one: a new selection starts
     // from it emptied instead of a new allocation.
     std::unique_ptr<TAssociatedGroupList> spareGroup_;
