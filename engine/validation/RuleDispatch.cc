@@ -195,50 +195,49 @@ bool RunRule(const TRuleEntry& entry, TValidationControl& control, const TTagIte
     // storage); Texts ends up with exactly the entry's text inputs.
     TRuleArgs args{control, item, std::move(buffers.Texts), std::move(buffers.Lists)};
     args.Lists.clear();
-    size_t texts = 0;
-    const auto setText = [&args, &texts](const std::string& text) {
-        if (texts < args.Texts.size()) {
-            args.Texts[texts] = text;
-        } else {
-            args.Texts.push_back(text);
-        }
-        ++texts;
-    };
     static const std::string kEmpty;
+    size_t texts = 0;
     for (const TRuleInput& input : entry.Inputs) {
+        const std::string* text = &kEmpty;
         switch (input.Source) {
             case TRuleInput::Kind::Value:
-                setText(item.Value);
+                text = &item.Value;
                 break;
             case TRuleInput::Kind::Description:
-                setText(item.Description);
+                text = &item.Description;
                 break;
             case TRuleInput::Kind::Tag:
-                setText(item.Tag);
+                text = &item.Tag;
                 break;
-            case TRuleInput::Kind::TagValue: {
+            case TRuleInput::Kind::TagValue:
                 // GetTagValue without the copy.
-                const TTagItemDetail* found = control.FindTagItem(input.Tag);
-                setText(found != nullptr ? found->Value : kEmpty);
+                if (const TTagItemDetail* found = control.FindTagItem(input.Tag)) {
+                    text = &found->Value;
+                }
                 break;
-            }
-            case TRuleInput::Kind::ParentValue: {
-                const TValidationControl* parent = control.Parent();
-                const TTagItemDetail* found =
-                    parent != nullptr ? parent->FindTagItem(input.Tag) : nullptr;
-                setText(found != nullptr ? found->Value : kEmpty);
+            case TRuleInput::Kind::ParentValue:
+                if (const TValidationControl* parent = control.Parent()) {
+                    if (const TTagItemDetail* found = parent->FindTagItem(input.Tag)) {
+                        text = &found->Value;
+                    }
+                }
                 break;
-            }
             case TRuleInput::Kind::TagValues:
                 args.Lists.push_back(&control.GetTagValues(input.Tag));
-                break;
+                continue;
             case TRuleInput::Kind::GroupValues:
                 if (control.Group() == nullptr) {
                     throw ETaxError("Rule " + entry.Code + " needs a repeating group");
                 }
                 args.Lists.push_back(&control.Group()->TagValues(input.Tag));
-                break;
+                continue;
         }
+        if (texts < args.Texts.size()) {
+            args.Texts[texts] = *text;
+        } else {
+            args.Texts.push_back(*text);
+        }
+        ++texts;
     }
     args.Texts.resize(texts);
     const bool failed = entry.Routine(args, target, entry.AddLineBreak);

@@ -71,6 +71,19 @@ bool IsPlainChar(char c) {
     return c != '^' && c != '\r' && c != '\n';
 }
 
+// The TagKey of a plain tag, a tag as the parse reads it from a text: three plain characters,
+// none a lower-case letter. 0 for any other tag. An item's tag equals a plain tag exactly when
+// the two have the same TagKey.
+std::uint32_t PlainTagKey(std::string_view tag) {
+    if (tag.size() != 3) return 0;
+    std::uint32_t key = 3;
+    for (const char c : tag) {
+        if ((c >= 'a' && c <= 'z') || !IsPlainChar(c)) return 0;
+        key = key << 8 | static_cast<unsigned char>(c);
+    }
+    return key;
+}
+
 // Trim(text).empty() without building the trimmed text.
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
@@ -117,6 +130,7 @@ void TValidationControl::ResolveRowRules() {
             resolvedRules_.push_back({std::move(code), rule});
         }
         rules.End = resolvedRules_.size();
+        rules.PlainKey = PlainTagKey(row.Tag);
         rowRules_.push_back(rules);
     }
 }
@@ -168,7 +182,9 @@ void TValidationControl::SetELS(const std::vector<std::string>& lines) {
     int scheduleIndex = -1;
     for (const std::string& line : lines) {
         const std::string_view head = std::string_view(line).substr(0, 4);
-        if (head.size() == 4 && head[0] == '^' && SameKeyIgnoringCase(head, "^XXX")) {
+        // (The second character rules out most lines before the whole head is compared.)
+        if (head.size() == 4 && (head[1] == 'X' || head[1] == 'x') &&
+            SameKeyIgnoringCase(head, "^XXX")) {
             scheduleName = line.substr(4);
             scheduleIndex = AddSchedule(scheduleName);
         } else if (!scheduleName.empty() && SameKeyIgnoringCase(head, "^ZZZ")) {
@@ -265,7 +281,7 @@ void TValidationControl::ParseTags() {
 
 TTagItemDetail& TValidationControl::StartItem(std::string_view tag) {
     TTagItemDetail& item = tags_->NewItem();
-    item.Tag = tag;
+    item.Tag.append(tag);  // the new item's tag is empty
     return item;
 }
 
@@ -445,8 +461,14 @@ void TValidationControl::CheckMandatoryFields() {
         bool present;
         if (row.Group.empty()) {
             const TTagItemDetail* item = nullptr;
-            present = IsTagInText(row.Tag) && (item = FindTagItem(row.Tag)) != nullptr &&
-                      !item->Value.empty();
+            if (tagsAsWritten_ && !group_ && rowRules_[static_cast<size_t>(i)].PlainKey != 0) {
+                // IsTagInText and FindTagItem of a plain tag outside a group: both its slot.
+                item = FirstItemOf(rowRules_[static_cast<size_t>(i)].PlainKey);
+                present = item != nullptr && !item->Value.empty();
+            } else {
+                present = IsTagInText(row.Tag) && (item = FindTagItem(row.Tag)) != nullptr &&
+                          !item->Value.empty();
+            }
         } else {
             const std::vector<std::string>& values = GetTagValues(row.Tag);
             present =
@@ -634,7 +656,9 @@ void TValidationControl::CheckField(int row) {
     const bool countsOccurrences = spec.MaxOccurs > 0 && spec.Group.empty();
     // A row without rules whose repeats are not counted has nothing to check.
     if (rules.First == rules.End && !countsOccurrences) return;
-    if (const TTagItemDetail* item = FindTagItem(spec.Tag)) {
+    const TTagItemDetail* item =
+        rules.PlainKey != 0 && !group_ ? FirstItemOf(rules.PlainKey) : FindTagItem(spec.Tag);
+    if (item != nullptr) {
         RunRules(*item, row);
         if (countsOccurrences) CheckOccurrences(*item, row);
         return;
@@ -726,6 +750,10 @@ const std::string& TValidationControl::GroupRuleResult(const TRuleEntry& entry,
 // Tag access
 
 const TTagItemDetail* TValidationControl::FindTagItem(std::string_view tag) const {
+    // Outside a group, a plain tag (the usual) is found by its key alone.
+    if (!group_) {
+        if (const std::uint32_t key = PlainTagKey(tag)) return FirstItemOf(key);
+    }
     std::string buffer;
     const std::string_view upper = UpperTag(tag, buffer);
     if (group_) {
@@ -737,22 +765,26 @@ const TTagItemDetail* TValidationControl::FindTagItem(std::string_view tag) cons
         }
     }
     // upper has no lower-case letter: the slot's first item as written is the one.
-    const TTagSlot* slot = CurrentSlot(upper);
-    return slot != nullptr && slot->FirstExact >= 0 ? &tags_->Items(slot->FirstExact) : nullptr;
+    return FirstItemOf(TagKey(upper));
 }
 
-const TValidationControl::TTagSlot* TValidationControl::CurrentSlot(std::string_view tag) const {
-    const int found = FindSlot(TagKey(tag));
+const TValidationControl::TTagSlot* TValidationControl::CurrentSlot(std::uint32_t key) const {
+    const int found = FindSlot(key);
     if (found < 0) return nullptr;
     const TTagSlot& slot = tagSlots_[static_cast<size_t>(found)];
     return slot.Text == textSerial_ ? &slot : nullptr;
+}
+
+const TTagItemDetail* TValidationControl::FirstItemOf(std::uint32_t key) const {
+    const TTagSlot* slot = CurrentSlot(key);
+    return slot != nullptr && slot->FirstExact >= 0 ? &tags_->Items(slot->FirstExact) : nullptr;
 }
 
 int TValidationControl::FirstItemOf(std::string_view tag) const {
     // Slots record the first item of each tag written in upper case; a tag with a lower-case
     // letter is looked up in the list itself.
     if (HasLowerAscii(tag)) return tags_->IndexOfTag(tag);
-    const TTagSlot* slot = CurrentSlot(tag);
+    const TTagSlot* slot = CurrentSlot(TagKey(tag));
     return slot != nullptr ? slot->FirstExact : -1;
 }
 
@@ -763,7 +795,7 @@ std::string TValidationControl::GetTagValue(std::string_view tag) const {
 
 const std::vector<std::string>& TValidationControl::GetTagValues(std::string_view tag) const {
     if (!tagValuesReady_) return EmptyValues();
-    const TTagSlot* slot = CurrentSlot(tag);
+    const TTagSlot* slot = CurrentSlot(TagKey(tag));
     return slot != nullptr ? slot->Values : EmptyValues();
 }
 
@@ -776,10 +808,10 @@ bool TValidationControl::IsTagInText(std::string_view tag) const {
     std::string buffer;
     const std::string_view upper = UpperTag(tag, buffer);
     // Every "^" of the text starts an item, whose tag is the three characters after it
-    // (tagsAsWritten_). So a three-character tag without a caret or line break is in the text
-    // exactly when an item has it as written; any other tag is searched for.
-    if (tagsAsWritten_ && upper.size() == 3 && upper.find_first_of("^\r\n") == std::string::npos) {
-        return FirstItemOf(upper) >= 0;
+    // (tagsAsWritten_). So a plain tag is in the text exactly when an item has it as written;
+    // any other tag is searched for.
+    if (tagsAsWritten_) {
+        if (const std::uint32_t key = PlainTagKey(upper)) return FirstItemOf(key) != nullptr;
     }
     return text_.find("^" + std::string(upper)) != std::string::npos;
 }

@@ -161,6 +161,9 @@ class TValidationControl {
         size_t First = 0;
         size_t NotesFirst = 0;
         size_t End = 0;
+        // TagKey of the row's tag when it is a plain tag (three characters, none a lower-case
+        // letter, caret or line break), else 0: the row's item is then found by its key.
+        std::uint32_t PlainKey = 0;
     };
     // What the text holds of one tag, taken in upper case. Slots outlive the text they were
     // filled for, so that refilling them does not allocate; a slot whose Text is not
@@ -205,8 +208,10 @@ class TValidationControl {
     std::uint32_t SlotOf(std::uint32_t key, std::string_view tag);
     // Enters slot number into slotTable_ (REQUIRES a free entry).
     void EnterSlot(std::uint32_t number);
-    // The slot of tag (letter case ignored) when the current text has the tag, else null.
-    const TTagSlot* CurrentSlot(std::string_view tag) const;
+    // The slot of key when the current text has its tag, else null.
+    const TTagSlot* CurrentSlot(std::uint32_t key) const;
+    // The first item whose tag is, exactly, the upper-case tag of key; null for none.
+    const TTagItemDetail* FirstItemOf(std::uint32_t key) const;
     // Position of the first item whose tag is tag exactly (letter case counts); -1 for none.
     int FirstItemOf(std::string_view tag) const;
 
