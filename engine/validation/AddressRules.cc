@@ -233,7 +233,7 @@ bool RuleM570(std::string_view value, std::string_view description, std::string&
 namespace {
 
 // V210A-V210K: the six fields of the item's address group, which only the validator knows.
-// The description is the specification's one of the item's tag.
+// The description is the one the form's field specification gives the item's tag.
 bool CheckAddressGroup(std::string_view code, const TRuleArgs& args, std::string& target,
                        bool addLineBreak) {
     const std::string& tag = args.Text(0);
