@@ -175,9 +175,24 @@ void TValidationControl::SetOnError(TErrorEvent handler) {
 // Splitting and parsing
 
 void TValidationControl::SetELS(const std::vector<std::string>& lines) {
-    lines_.clear();
     ClearParsedText();
     schedules_.Clear();
+    // The form's lines are assigned over the previous ones (keeping their storage); the list is
+    // cut to the lines taken, also when a schedule name fails.
+    size_t formLines = 0;
+    textSize_ = 0;
+    try {
+        SplitSchedules(lines, formLines);
+    } catch (...) {
+        lines_.resize(formLines);
+        throw;
+    }
+    lines_.resize(formLines);
+    ParseTags();
+    for (TValidationControl* schedule : schedules_) schedule->ParseTags();
+}
+
+void TValidationControl::SplitSchedules(const std::vector<std::string>& lines, size_t& formLines) {
     std::string scheduleName;
     int scheduleIndex = -1;
     for (const std::string& line : lines) {
@@ -192,13 +207,19 @@ void TValidationControl::SetELS(const std::vector<std::string>& lines) {
             scheduleName.clear();
         }
         if (!scheduleName.empty()) {
-            schedules_.Items(scheduleIndex).lines_.push_back(line);
+            TValidationControl& schedule = schedules_.Items(scheduleIndex);
+            schedule.lines_.push_back(line);
+            schedule.textSize_ += line.size() + 2;
         } else {
-            lines_.push_back(line);
+            if (formLines < lines_.size()) {
+                lines_[formLines] = line;
+            } else {
+                lines_.push_back(line);
+            }
+            ++formLines;
+            textSize_ += line.size() + 2;
         }
     }
-    ParseTags();
-    for (TValidationControl* schedule : schedules_) schedule->ParseTags();
 }
 
 void TValidationControl::ClearParsedText() {
@@ -212,16 +233,14 @@ void TValidationControl::ClearParsedText() {
 
 void TValidationControl::ParseTags() {
     ClearParsedText();
-    if (tagSlots_.size() > 2 * liveSlots_ + kSpareTagSlots) {
+    if (tagSlots_.size() > 2 * liveSlots_.size() + kSpareTagSlots) {
         // Each drop follows more slot additions than it removes slots: linear over all texts.
         tagSlots_.clear();
         slotTable_.clear();
     }
-    liveSlots_ = 0;
+    liveSlots_.clear();
 
-    size_t size = 0;
-    for (const std::string& line : lines_) size += line.size() + 2;
-    text_.resize(size);
+    text_.resize(textSize_);  // the lines joined with CR LF
     char* out = text_.data();
     for (const std::string& line : lines_) {
         out = std::copy(line.begin(), line.end(), out);
@@ -275,6 +294,10 @@ void TValidationControl::ParseTags() {
     }
     if (item == nullptr && tagSize > 0) item = &StartItem(std::string_view(tag, tagSize));
     if (item != nullptr) FinishItem(*item, true);
+    for (const std::uint32_t number : liveSlots_) {
+        TTagSlot& slot = tagSlots_[number];
+        slot.Values.resize(slot.ValueCount);
+    }
     tagsAsWritten_ = !tagSplit;
     tagValuesReady_ = true;
 }
@@ -294,18 +317,24 @@ void TValidationControl::FinishItem(TTagItemDetail& item, bool last) {
     TTagSlot& slot = tagSlots_[slotNumber];
     if (slot.Text != textSerial_) {
         slot.Text = textSerial_;
-        slot.Values.clear();
+        slot.ValueCount = 0;
         slot.FirstExact = -1;
-        ++liveSlots_;
+        liveSlots_.push_back(slotNumber);
     }
-    slot.Values.push_back(item.Value);
+    // Assigned over the values of an earlier text (keeping their storage); cut at the end.
+    if (slot.ValueCount < slot.Values.size()) {
+        slot.Values[slot.ValueCount] = item.Value;
+    } else {
+        slot.Values.push_back(item.Value);
+    }
+    ++slot.ValueCount;
     const bool upperCase = !HasLowerAscii(tag);
     if (upperCase && slot.FirstExact < 0) slot.FirstExact = position;
 
     TItemFacts facts;
     facts.Row = upperCase ? slot.Row : spec_->FindTag(tag);
     facts.Slot = slotNumber;
-    facts.Repeated = slot.Values.size() > 1;
+    facts.Repeated = slot.ValueCount > 1;
     itemFacts_.push_back(facts);
 
     std::string& description = item.Description;

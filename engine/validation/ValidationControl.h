@@ -169,8 +169,11 @@ class TValidationControl {
     // filled for, so that refilling them does not allocate; a slot whose Text is not
     // textSerial_ describes an earlier text and stands for a tag the text lacks.
     struct TTagSlot {
-        std::uint32_t Key = 0;            // TagKey of the tag
-        std::vector<std::string> Values;  // every value of the tag, in text order
+        std::uint32_t Key = 0;  // TagKey of the tag
+        // Every value of the tag, in text order: the first ValueCount while the text is parsed
+        // (entries beyond are left from an earlier text), cut to them when the parse ends.
+        std::vector<std::string> Values;
+        size_t ValueCount = 0;
         std::uint64_t Text = 0;
         // Position of the first item whose tag is the upper-case tag as written; -1 for none.
         int FirstExact = -1;
@@ -196,6 +199,9 @@ class TValidationControl {
     };
 
     void ResolveRowRules();
+    // Puts each line into Lines() (from position formLines on, counting) or into the schedule
+    // validator it belongs to.
+    void SplitSchedules(const std::vector<std::string>& lines, size_t& formLines);
     void ClearParsedText();
     void ParseTags();
     // Adds the item of tag (its value is read into it next).
@@ -255,8 +261,10 @@ class TValidationControl {
     // Storage AddError builds a message and its key in, kept from call to call.
     std::string errorText_;
     std::string errorKey_;
-    // The text of Lines() as parsed (lines joined with CR LF).
+    // The text of Lines() as parsed (lines joined with CR LF), and its length (kept by SetELS
+    // as it fills Lines()).
     std::string text_;
+    size_t textSize_ = 0;
     // True when the parse ran to the end and every tag was read from the three characters
     // after its "^": then a three-character tag is in the text exactly when an item has it.
     bool tagsAsWritten_ = false;
@@ -266,9 +274,9 @@ class TValidationControl {
     // Per item of Tags(), by position.
     std::vector<TItemFacts> itemFacts_;
     // The slots of the tags of the current text and, up to a bound proportional to it, of
-    // earlier texts; liveSlots_ counts those of the last text parsed.
+    // earlier texts; liveSlots_ lists those of the last text parsed.
     std::vector<TTagSlot> tagSlots_;
-    size_t liveSlots_ = 0;
+    std::vector<std::uint32_t> liveSlots_;
     // Hash table of tagSlots_ by Key, open addressing with linear probing: an entry is 1 + the
     // slot's number, 0 when free. Its size is a power of two and more than twice the slots, so
     // every probe run ends at a free entry.
