@@ -387,6 +387,7 @@ void TValidationControl::EnterSlot(std::uint32_t number) {
 bool TValidationControl::Validate() {
     errors_.clear();
     errorKeys_.clear();
+    lastErrorText_.clear();
     groupRuleResults_.clear();
     if (onBeforeValidate_) onBeforeValidate_(*this);
     valid_ = true;
@@ -436,14 +437,19 @@ void TValidationControl::AddError(std::string_view code, std::string_view messag
             text += ')';
         }
     }
-    // Listed once, letter case ignored (a repeated message costs no allocation).
-    errorKey_.assign(text);
-    for (char& c : errorKey_) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-    }
-    if (errorKeys_.find(errorKey_) == errorKeys_.end()) {
-        errorKeys_.insert(errorKey_);
-        errors_.push_back(text);
+    // Listed once, letter case ignored (a repeated message costs no allocation). The text
+    // reported last is listed already: a message repeated for every occurrence of a group
+    // skips the key.
+    if (text != lastErrorText_) {
+        errorKey_.assign(text);
+        for (char& c : errorKey_) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+        }
+        if (errorKeys_.find(errorKey_) == errorKeys_.end()) {
+            errorKeys_.insert(errorKey_);
+            errors_.push_back(text);
+        }
+        lastErrorText_ = text;
     }
     if (!code.empty() && code[0] == 'V') valid_ = false;
     if (onError_) onError_(std::string(code), text, std::string(tag));
