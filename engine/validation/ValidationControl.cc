@@ -387,7 +387,7 @@ void TValidationControl::EnterSlot(std::uint32_t number) {
 bool TValidationControl::Validate() {
     errors_.clear();
     errorKeys_.clear();
-    lastErrorText_.clear();
+    hasLastError_ = false;
     groupRuleResults_.clear();
     if (onBeforeValidate_) onBeforeValidate_(*this);
     valid_ = true;
@@ -440,7 +440,7 @@ void TValidationControl::AddError(std::string_view code, std::string_view messag
     // Listed once, letter case ignored (a repeated message costs no allocation). The text
     // reported last is listed already: a message repeated for every occurrence of a group
     // skips the key.
-    if (text != lastErrorText_) {
+    if (!hasLastError_ || text != lastErrorText_) {
         errorKey_.assign(text);
         for (char& c : errorKey_) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
@@ -450,6 +450,7 @@ void TValidationControl::AddError(std::string_view code, std::string_view messag
             errors_.push_back(text);
         }
         lastErrorText_ = text;
+        hasLastError_ = true;
     }
     if (!code.empty() && code[0] == 'V') valid_ = false;
     if (onError_) onError_(std::string(code), text, std::string(tag));

@@ -259,10 +259,11 @@ class TValidationControl {
     // Upper-case texts of errors_, for listing each message once.
     std::unordered_set<std::string> errorKeys_;
     // Storage AddError builds a message and its key in, kept from call to call, and the text
-    // it reported last (listed in errors_; cleared with errorKeys_).
+    // it reported last when hasLastError_ (listed in errors_; forgotten with errorKeys_).
     std::string errorText_;
     std::string errorKey_;
     std::string lastErrorText_;
+    bool hasLastError_ = false;
     // The text of Lines() as parsed (lines joined with CR LF), and its length (kept by SetELS
     // as it fills Lines()).
     std::string text_;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 namespace tn {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using testing::TLines;
 using testing::ValidDJLines;
 using testing::WithClaimLines;
@@ -101,6 +104,30 @@ TEST(ValidationControlReuse, TextPresenceIsTheTextAsWritten) {
     EXPECT_FALSE(control.IsTagInText("ABC"));
     EXPECT_EQ(control.FindTagItem("ABC"), nullptr);
     EXPECT_THAT(control.GetTagValues("ABC"), ElementsAre("y"));
+}
+
+// Each text is listed once per run however often it is reported (OnError hears every report);
+// a new run lists its messages afresh.
+TEST(ValidationControlReuse, RepeatedReportsAreListedOncePerRun) {
+    TDJFormValidation control;
+    int raised = 0;
+    control.SetOnError(
+        [&](const std::string&, const std::string&, const std::string&) { ++raised; });
+    control.AddError("", "", "REM");  // an empty text is a message as well
+    control.AddError("", "", "REM");
+    control.AddError("V20", "Invalid TFN", "GSK");
+    control.AddError("V20", "Invalid TFN", "GSK");
+    control.AddError("V20", "invalid tfn", "GSK");
+    control.AddError("", "", "REM");
+    EXPECT_THAT(control.Errors(), ElementsAre("", "V20 - Invalid TFN"));
+    EXPECT_EQ(raised, 6);
+
+    control.SetELS({"^AWRDJ", "^ZZZ"});
+    control.Validate();
+    EXPECT_THAT(control.Errors(), Not(Contains("V20 - Invalid TFN")));
+    control.AddError("V20", "Invalid TFN", "GSK");
+    control.AddError("V20", "Invalid TFN", "GSK");
+    EXPECT_EQ(std::count(control.Errors().begin(), control.Errors().end(), "V20 - Invalid TFN"), 1);
 }
 
 }  // namespace
