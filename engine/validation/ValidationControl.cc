@@ -71,9 +71,9 @@ bool IsPlainChar(char c) {
     return c != '^' && c != '\r' && c != '\n';
 }
 
-// The TagKey of a plain tag, a tag as the parse reads it from a text: three plain characters,
-// none a lower-case letter. 0 for any other tag. An item's tag equals a plain tag exactly when
-// the two have the same TagKey.
+// The TagKey of a plain tag - a tag as the parse reads it from a text: three plain characters,
+// none a lower-case letter - and 0 for any other tag. A plain tag is its own upper case, so
+// the FirstExact of its key's slot is the first item whose tag it is exactly.
 std::uint32_t PlainTagKey(std::string_view tag) {
     if (tag.size() != 3) return 0;
     std::uint32_t key = 3;
