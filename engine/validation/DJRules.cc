@@ -31,8 +31,9 @@ bool RuleV145(const std::string& formType, const std::string& year, const std::s
 
 bool RuleV35(const std::string& tag, const std::string& value, const std::string& description,
              std::string& target, bool addLineBreak) {
-    const bool failed = !value.empty() && !F05Table().IsValid(tag, value);
-    return ReportIf(failed, addLineBreak, "V35 - Invalid code provided (" + description + ")",
+    // The message is built only for a failure: the rule runs on every coded field.
+    if (value.empty() || F05Table().IsValid(tag, value)) return false;
+    return ReportIf(true, addLineBreak, "V35 - Invalid code provided (" + description + ")",
                     target);
 }
 
@@ -65,8 +66,14 @@ bool RuleV253(const std::string& declarationDate, int today, std::string& target
 
 int TodayDayNumber() {
     const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    return CalendarDayNumber(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
+    // The re-entrant form: std::localtime re-reads the time zone on every call.
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return CalendarDayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 bool RuleV39(std::string& target, bool addLineBreak) {
