@@ -178,7 +178,7 @@ class TValidationControl {
         // Position of the first item whose tag is the upper-case tag as written; -1 for none.
         int FirstExact = -1;
         // The specification row of the upper-case tag (spec_->FindTag), looked up when the
-        // slot is made: the specification does not change.
+        // slot is made: a field specification does not change once set.
         const TELSFormSpecDetail* Row = nullptr;
         // The tag's first position in the group being built, valid while GroupBuild is
         // groupBuildSerial_.
@@ -288,7 +288,7 @@ class TValidationControl {
     std::uint64_t groupBuildSerial_ = 0;  // counts the groups built
 
     // The resolved rule codes of every specification row (SetSpec); rowRules_ is indexed like
-    // the specification.
+    // the field specification rows.
     std::vector<TResolvedRule> resolvedRules_;
     std::vector<TRowRules> rowRules_;
     // Reused for the inputs of every rule run.
