@@ -12,7 +12,7 @@ targets=("$@")
 status=0
 for t in "${targets[@]}"; do
     bin=build-fuzz/bin/$t
-    [ -x "$bin" ] || { echo "== $t: not built, skipped"; continue; }
+    [ -x "$bin" ] || { echo "!! $t: not built"; status=1; continue; }
     work=build-fuzz/corpus/$t findings=build-fuzz/findings/$t
     mkdir -p "$work" "$findings"
     echo "== $t for ${seconds}s"
