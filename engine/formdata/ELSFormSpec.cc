@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/text/Errors.h"
+#include "engine/text/StrProc.h"
 
 namespace tn {
 namespace {
@@ -13,14 +14,6 @@ constexpr std::array<std::string_view, 16> kDataTypeNames = {
     "TEXT",    "QUESTION",  "DATE8",        "FREE TEXT",
     "$",       "$/L",       "$C",           "TIME4",
     "DEC2",    "DEC3",      "DEC4",         "DEC5"};
-
-std::string UpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
 
 // The integer value of the whole text, 0 when it is empty or not an integer.
 int IntOrZero(std::string_view text) {

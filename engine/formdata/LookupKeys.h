@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/StrProc.h"
+
 namespace tn {
 
 struct TKeyHash {
@@ -18,25 +20,14 @@ struct TKeyHash {
     }
 };
 
-// The key with 'a'..'z' turned into 'A'..'Z'.
+// The key with 'a'..'z' turned into 'A'..'Z' (the shared ASCII folding of StrProc).
 inline std::string AsciiUpperKey(std::string_view key) {
-    std::string out(key);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
+    return UpperAscii(key);
 }
 
 // True when both texts are equal once 'a'..'z' are taken as 'A'..'Z'.
 inline bool SameKeyIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
+    return SameTextAscii(a, b);
 }
 
 }  // namespace tn
