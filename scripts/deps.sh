@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do
