@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           clang libclang-rt-14-dev
-          qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth)
+          qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth
+          fp-utils libchm-dev libchm-bin)
 
 missing=()
 for p in "${packages[@]}"; do
