@@ -136,6 +136,11 @@ bool SuburbHasStateCode(std::string_view suburb) {
     return false;
 }
 
+std::string_view AddressCheckText(std::string_view code) {
+    const TAddressCheck* check = FindAddressCheck(code);
+    return check != nullptr ? check->Text : std::string_view();
+}
+
 bool RuleV210(std::string_view code, const TAddressValues& address, std::string_view description,
               std::string& target, bool addLineBreak) {
     const TAddressCheck* check = FindAddressCheck(code);

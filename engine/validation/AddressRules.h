@@ -43,6 +43,10 @@ bool SuburbHasStateCode(std::string_view suburb);
 // parentheses. Any other code fails with "Unknown address edit " + code.
 bool RuleV210(std::string_view code, const TAddressValues& address, std::string_view description,
               std::string& target, bool addLineBreak);
+// The text of an address-group check that follows its code in the message (" - Postcode must
+// be present ("), or empty for a code that is not one of V210A-V210K. For the help pages.
+std::string_view AddressCheckText(std::string_view code);
+
 
 // V210M: the value holds "UNKNOWN" (any case); the message ends with the trimmed description.
 bool RuleV210M(std::string_view value, std::string_view description, std::string& target,
