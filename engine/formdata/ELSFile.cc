@@ -1,6 +1,7 @@
 #include "engine/formdata/ELSFile.h"
 
 #include "engine/formdata/AtomicFile.h"
+#include "engine/text/Errors.h"
 
 namespace tn {
 
@@ -29,7 +30,13 @@ std::vector<std::string> SplitElsText(std::string_view text) {
 void WriteElsFile(const TBaseFormFileObject& form) {
     std::string text;
     for (const std::string& line : form.ELSLines) text.append(line).append("\r\n");
-    WriteFileAtomically(ElsFileName(form.FileName), text);
+    const std::string elsName = ElsFileName(form.FileName);
+    // A form file named *.ELS would be replaced by its own lodgment text.
+    if (elsName == form.FileName || IsSameFile(elsName, form.FileName))
+        throw EInOutError("The lodgment file \"" + elsName +
+                          "\" would replace the form file itself: give the form file another " +
+                          "extension");
+    WriteFileAtomically(elsName, text);
 }
 
 }  // namespace tn

@@ -17,7 +17,8 @@ std::string ElsFileName(const std::string& formFileName);
 // line end adds no line.
 std::vector<std::string> SplitElsText(std::string_view text);
 
-// Writes form.ELSLines to ElsFileName(form.FileName), atomically. EInOutError on failure.
+// Writes form.ELSLines to ElsFileName(form.FileName), atomically. EInOutError on failure,
+// and when that name reaches the form file itself (a form file named *.ELS).
 void WriteElsFile(const TBaseFormFileObject& form);
 
 }  // namespace tn

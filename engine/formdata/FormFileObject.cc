@@ -1,7 +1,6 @@
 #include "engine/formdata/FormFileObject.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "engine/formdata/AtomicFile.h"
 #include "engine/formdata/FrmReader.h"
@@ -15,6 +14,9 @@ namespace {
 constexpr int kPageBase = 500;
 constexpr size_t kSpecNameLength = 10;
 constexpr size_t kHeaderBufferSize = 101;
+// Page places a file may create: one full worksheet, plus 8 per byte of the file.
+constexpr size_t kFreePagePlaces = 65536;
+constexpr size_t kPagePlacesPerByte = 8;
 
 const char kNoFileName[] = "No filename selected";
 const char kNoPage[] = "Current worksheet page has not been initialised";
@@ -221,18 +223,28 @@ bool TFormFileObject::Load() {
         LastError = kNoFileName;
         return false;
     }
+    loadFailedFile_.clear();
     Values.Clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(FileName, ec)) return true;
-    if (IsMarkedReadOnly(FileName)) throw EInOutError("File access denied: \"" + FileName + "\"");
-
-    ReadFrom(ReadWholeFile(FileName));
+    try {
+        if (!RegularFileExists(FileName)) return true;
+        if (IsMarkedReadOnly(FileName))
+            throw EInOutError("File access denied: \"" + FileName + "\"");
+        ReadFrom(ReadWholeFile(FileName));
+    } catch (...) {
+        // What was read stays in the object, but the file must not be replaced by it.
+        loadFailedFile_ = FileName;
+        throw;
+    }
     return true;
 }
 
 void TFormFileObject::ReadFrom(std::string_view bytes) {
     FrmReader reader(bytes);
     ScopedPointer<FrmReader> open(reader_, &reader);
+    // A page record of a few bytes may name page 65535 of any of 256 worksheets, and every
+    // place before it is kept: the places a file may create are bounded by its size.
+    const size_t pagePlaceBudget = kFreePagePlaces + kPagePlacesPerByte * bytes.size();
+    size_t pagePlaces = 0;
     try {
         ReadHeader();
         while (!reader.AtEnd()) {
@@ -242,6 +254,7 @@ void TFormFileObject::ReadFrom(std::string_view bytes) {
             }
             reader.ReadRaw(4);  // the two page markers
             const FrmReader::PageHeader header = reader.ReadPageHeader();
+            pagePlaces = AddPagePlaces(header, pagePlaces, pagePlaceBudget);
             SelectPage(header.Worksheet, header.Page);
             CurrentPage->Clear();
             for (int i = 0; i < header.Count; ++i) CurrentPage->Append(reader.ReadRecord());
@@ -269,12 +282,31 @@ std::string TFormFileObject::Serialize() {
     return writer.Take();
 }
 
+size_t TFormFileObject::AddPagePlaces(const FrmReader::PageHeader& header, size_t places,
+                                      size_t budget) const {
+    const size_t worksheet = static_cast<size_t>(header.Worksheet);
+    const size_t existing = worksheet < Worksheets.size() && Worksheets[worksheet]
+                                ? Worksheets[worksheet]->Pages.size()
+                                : 0;
+    const size_t wanted = static_cast<size_t>(header.Page) + 1;
+    if (wanted > existing) places += wanted - existing;
+    if (places > budget)
+        throw ERangeError("Form file \"" + FileName + "\" is damaged: its page records name " +
+                          "more worksheet pages than the file can hold");
+    return places;
+}
+
 bool TFormFileObject::Save() {
     LastError.clear();
     if (Trim(FileName).empty()) {
         LastError = kNoFileName;
         return false;
     }
+    if (!loadFailedFile_.empty() &&
+        (FileName == loadFailedFile_ || IsSameFile(FileName, loadFailedFile_)))
+        throw EInOutError("The form file \"" + FileName +
+                          "\" could not be read completely, so saving over it would lose what " +
+                          "was not read. Save the form under another name.");
     WriteFileAtomically(FileName, Serialize());
     return true;
 }

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/formdata/ELSFormSpec.h"
+#include "engine/formdata/FrmReader.h"
 #include "engine/formdata/ValueList.h"
 
 namespace tn {
 
-class FrmReader;
 class FrmWriter;
 
 // One entry of a form type's specification lists: a name of at most 10 characters and the
@@ -103,14 +103,20 @@ class TFormFileObject : public TBaseFormFileObject {
     void ReadHeader() override;
     void WriteHeader() override;
     // Reads FileName. False with LastError "No filename selected" for an empty name; true for
-    // a file that does not exist (the form stays empty). Errors: EInOutError for a file that
-    // cannot be opened (also one marked read-only) or ends inside a record ("Read beyond end
-    // of file"), ETaxError for lists nested too deep; the values read so far stay.
+    // a file that does not exist (the form stays empty). Errors: EInOutError for a path that
+    // cannot be examined, something other than a regular file, a file that cannot be opened
+    // (also one marked read-only) or ends inside a record ("Read beyond end of file"),
+    // ETaxError for lists nested too deep, ERangeError for page records naming far more pages
+    // than the file holds; the values read so far stay.
     bool Load() override;
     // Writes FileName atomically. False with LastError "No filename selected" for an empty
     // name. Errors (ERangeError for what the format cannot hold, EInOutError for the file)
-    // leave the previous file and the object as they were.
+    // leave the previous file and the object as they were. After a failed Load the object
+    // holds only part of its file: saving it over that file (the same file under any name)
+    // raises EInOutError; another file name may be saved.
     bool Save() override;
+    // True when the last Load raised an error (the object holds what was read before it).
+    bool LoadFailed() const { return !loadFailedFile_.empty(); }
     void SetValue(int n, const std::string& text) override;
     void SetChecked(int n) override { SetValue(n, "Y"); }
     void SetUnchecked(int n) override { SetValue(n, "N"); }
@@ -137,8 +143,13 @@ class TFormFileObject : public TBaseFormFileObject {
     TValueList& Target(int n, int& position);
     int CurrentWorksheetNumber() const;
 
+    // Counts the page places a page record adds; ERangeError beyond budget.
+    size_t AddPagePlaces(const FrmReader::PageHeader& header, size_t places, size_t budget) const;
+
     // The file being read or written, only inside Load and Save (ReadHeader/WriteHeader).
     FrmReader* reader_ = nullptr;
+    // The file name of a Load that failed, empty after a successful one.
+    std::string loadFailedFile_;
     FrmWriter* writer_ = nullptr;
 };
 
