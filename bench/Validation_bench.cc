@@ -107,3 +107,17 @@ void BM_BHSchedules(benchmark::State& state) {
 BENCHMARK(BM_BHSchedules)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// What the library's commands do: a controller made and freed for every validation.
+void BM_CompleteDJFormFreshController(benchmark::State& state) {
+    tn::TDJFormFileObject form;
+    FillSampleForm(form);
+    for (auto _ : state) {
+        tn::TDJFormValidation validation;
+        validation.SetStopOnFirstError(true);
+        form.BuildELS();
+        validation.SetELS(form.ELSLines);
+        benchmark::DoNotOptimize(validation.Validate());
+    }
+}
+BENCHMARK(BM_CompleteDJFormFreshController);

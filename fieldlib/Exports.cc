@@ -12,7 +12,6 @@
 #include "fieldlib/HostCheck.h"
 #include "fieldlib/LibraryState.h"
 #include "fieldlib/TN2008DJdll.h"
-#include "platform/ProcessInfo.h"
 
 using namespace tn;
 using namespace tn::fieldlib;
@@ -36,8 +35,11 @@ void RecordCurrentException() {
     }
 }
 
+// Every export's frame: the library lock for the whole call, the calling thread's last error
+// cleared, any error recorded and turned into the neutral result.
 template <class R, class Body>
 R Guarded(R neutral, Body&& body) noexcept {
+    LibraryCall call;
     ClearLastError();
     try {
         return body();
@@ -49,6 +51,7 @@ R Guarded(R neutral, Body&& body) noexcept {
 
 template <class Body>
 void GuardedVoid(Body&& body) noexcept {
+    LibraryCall call;
     ClearLastError();
     try {
         body();
@@ -75,7 +78,7 @@ int32_t CopyUnbounded(const std::string& text, char** buffer) {
 }
 
 const char* Returned(std::string text, size_t limit) {
-    std::string& held = State().ReturnedText;
+    std::string& held = Caller().ReturnedText;
     held = std::move(text);
     if (held.size() > limit) held.resize(limit);
     return held.c_str();
@@ -94,6 +97,9 @@ int32_t OpenCommand(const char* fileName) {
     state.Form = std::make_unique<TDJFormFileObject>();
     state.Form->FileName = fileName;
     state.Form->Load();
+    // An empty name is not an error of the command (it opens the constructor's form), but the
+    // host can read why nothing was loaded.
+    if (!state.Form->LastError.empty()) RecordError("ETaxError", state.Form->LastError);
     std::error_code ec;
     const bool readFile = state.Form->LastError.empty() && std::filesystem::exists(fileName, ec);
     return readFile && state.Form->HeaderRead != state.Form->ExpectedHeader ? TN_HEADER_MISMATCH
@@ -118,7 +124,8 @@ int32_t RunCommand(int32_t command, const char* fileName) {
             return TN_OK;
         case TN_CMD_SAVE:
             if (!state.Form) return TN_NO_FORM;
-            state.Form->Save();  // an empty file name is reported in LastError, not here
+            // An empty file name is not an error of the command; the host can read it.
+            if (!state.Form->Save()) RecordError("ETaxError", state.Form->LastError);
             return TN_OK;
         default:
             return TN_UNKNOWN_COMMAND;
@@ -131,7 +138,7 @@ extern "C" {
 
 int32_t TN_CALL tnDoCommand(int32_t command, const char* fileName, int32_t /*unread*/) {
     return Guarded<int32_t>(TN_ERROR, [&] {
-        if (auto refusal = CheckHost(platform::ExecutablePath())) {
+        if (const auto& refusal = CheckThisHost()) {
             ShowMessage(*refusal, TN_MESSAGE_ERROR);
             return static_cast<int32_t>(TN_NO_FORM);
         }
@@ -232,14 +239,15 @@ char* TN_CALL GetRequiredCentralVersion(char* buffer) {
 }
 
 int32_t TN_CALL tnGetLastError(char* buffer, int32_t size) {
-    return CopyBounded(State().LastError, buffer, size);
+    return CopyBounded(Caller().LastError, buffer, size);
 }
 
 int32_t TN_CALL tnGetLastErrorClass(char* buffer, int32_t size) {
-    return CopyBounded(State().LastErrorClass, buffer, size);
+    return CopyBounded(Caller().LastErrorClass, buffer, size);
 }
 
 void TN_CALL tnSetMessageHandler(void (*handler)(const char* text, int32_t kind)) {
+    LibraryCall call;
     ClearLastError();
     State().Handler = handler;
 }

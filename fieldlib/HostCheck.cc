@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/text/StrProc.h"
+#include "platform/ProcessInfo.h"
 
 namespace tn::fieldlib {
 namespace {
@@ -38,6 +39,11 @@ std::optional<std::string> CheckHost(const std::string& executablePath) {
     const std::string name = BaseName(executablePath);
     if (UpperAscii(name) != "NORVIKCENTRAL.EXE") return std::nullopt;
     return CheckHostVersion(name, platform::ReadFileVersion(executablePath));
+}
+
+const std::optional<std::string>& CheckThisHost() {
+    static const std::optional<std::string> refusal = CheckHost(platform::ExecutablePath());
+    return refusal;
 }
 
 }  // namespace tn::fieldlib

@@ -15,6 +15,10 @@ inline constexpr const char* kRequiredCentralVersion = "1.7.4.0";
 // without a readable version fails. Returns the upgrade message when the check fails.
 std::optional<std::string> CheckHost(const std::string& executablePath);
 
+// CheckHost of this process's executable, made once: the executable of a running process
+// does not change, so its name and version are read on the first call only.
+const std::optional<std::string>& CheckThisHost();
+
 // The check for given facts, for tests: the executable's file name and its version.
 std::optional<std::string> CheckHostVersion(const std::string& executableName,
                                             const std::optional<platform::FileVersion>& version);

@@ -3,15 +3,41 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/text/Errors.h"
 
 namespace tn::fieldlib {
+namespace {
+
+std::recursive_mutex& LibraryLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+void WriteToStandardError(const std::string& text) {
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\r', '\n');
+    std::fprintf(stderr, "TN2008DJdll: %s\n", line.c_str());
+}
+
+// The messages this thread's handler is showing, innermost last.
+thread_local std::vector<std::string> messagesShown;
+
+}  // namespace
 
 LibraryState& State() {
     static LibraryState state;
     return state;
 }
+
+CallerState& Caller() {
+    thread_local CallerState caller;
+    return caller;
+}
+
+LibraryCall::LibraryCall() : lock_(LibraryLock()) {}
+LibraryCall::~LibraryCall() = default;
 
 TDJFormFileObject& OpenForm() {
     LibraryState& state = State();
@@ -20,23 +46,37 @@ TDJFormFileObject& OpenForm() {
 }
 
 void ClearLastError() {
-    State().LastError.clear();
-    State().LastErrorClass.clear();
+    Caller().LastError.clear();
+    Caller().LastErrorClass.clear();
 }
 
 void RecordError(const char* className, const std::string& message) {
-    State().LastErrorClass = className;
-    State().LastError = message;
+    Caller().LastErrorClass = className;
+    Caller().LastError = message;
 }
 
 void ShowMessage(const std::string& text, int32_t kind) {
-    if (MessageHandler handler = State().Handler) {
-        handler(text.c_str(), kind);
+    const MessageHandler handler = State().Handler;
+    if (!handler ||
+        std::find(messagesShown.begin(), messagesShown.end(), text) != messagesShown.end()) {
+        WriteToStandardError(text);
         return;
     }
-    std::string line = text;
-    std::replace(line.begin(), line.end(), '\r', '\n');
-    std::fprintf(stderr, "TN2008DJdll: %s\n", line.c_str());
+    CallerState& caller = Caller();
+    const std::string error = caller.LastError;
+    const std::string errorClass = caller.LastErrorClass;
+    messagesShown.push_back(text);
+    struct Restore {
+        CallerState& caller;
+        const std::string& error;
+        const std::string& errorClass;
+        ~Restore() {
+            messagesShown.pop_back();
+            caller.LastError = error;
+            caller.LastErrorClass = errorClass;
+        }
+    } restore{caller, error, errorClass};
+    handler(text.c_str(), kind);
 }
 
 int32_t CopyBounded(const std::string& text, char* buffer, int32_t size) {

@@ -12,15 +12,24 @@
  * - Errors: no exception leaves the library. A failing export returns its neutral value (0,
  *   0.0, false, a null pointer or nothing) and records the error, which tnGetLastError and
  *   tnGetLastErrorClass read until the next call; every other export clears it when it
- *   starts. tnDoCommand returns -9 when its work raised an error, never 0.
+ *   starts. Command 1 or 5 with an empty file name returns 0 and records "No filename
+ *   selected". tnDoCommand returns -9 when its work raised an error, never 0.
  * - Text returned as a pointer (GetFieldPCharStr, GetFieldPCharAll) stays readable until the
- *   next call into the library. GetFieldVBString and GetVBVErrorLst copy into the caller's
+ *   calling thread's next call into the library. GetFieldVBString and GetVBVErrorLst copy into the caller's
  *   buffer WITHOUT a bound (hosts size it first); new hosts should use the bounded
  *   tnGetFieldText and tnGetErrorList, which return the full length and copy at most
  *   size - 1 bytes and a NUL.
  * - Message boxes (the host upgrade message, unsupported calls) go to the handler set with
  *   tnSetMessageHandler, or to standard error when none is set.
- * - One thread at a time: the library keeps its state in the process without locks.
+ * - Threads: calls may come from several threads; they run one at a time on one lock, on the
+ *   one open form of the process. The last error and returned text belong to the calling
+ *   thread. A message handler may call back into the library from inside the handler; the
+ *   same message is not passed to the handler again while it is being shown, and the call
+ *   that showed it keeps its own last error.
+ * - A form whose open (command 1) failed holds only what was read: saving it (command 5)
+ *   fails (-9) rather than replace its file with the part read.
+ * - Command 3 refuses to write the lodgment text over the form file itself (a form file
+ *   named *.ELS).
  */
 #ifndef TN2008DJDLL_H
 #define TN2008DJDLL_H

@@ -127,12 +127,15 @@ TEST_F(Library, CommandResults) {
     EXPECT_EQ(api_.tnDoCommand(TN_CMD_OPEN, nullptr, 0), TN_NO_FILE_NAME);
     EXPECT_EQ(Text(3), "kept") << "a null name leaves the open form alone";
 
-    // An empty name opens a new form holding only the constructor's field 8.
+    // An empty name opens a new form holding only the constructor's field 8; open and save
+    // both succeed, and both leave the reason nothing was read or written for the host.
     EXPECT_EQ(api_.tnDoCommand(TN_CMD_OPEN, "", 0), TN_OK);
+    EXPECT_EQ(api_.LastError(), "No filename selected");
     EXPECT_EQ(Text(8), "CLM");
     EXPECT_EQ(Text(3), "");
     EXPECT_EQ(api_.tnDoCommand(TN_CMD_SAVE, nullptr, 0), TN_OK);
-    EXPECT_EQ(api_.LastErrorClass(), "");
+    EXPECT_EQ(api_.LastErrorClass(), "ETaxError");
+    EXPECT_EQ(api_.LastError(), "No filename selected");
 }
 
 TEST_F(Library, FieldsRoundTripThroughTheFile) {
@@ -299,6 +302,25 @@ TEST_F(HostCheck, OldNorvikCentralIsRefusedWithTheUpgradeMessage) {
               "than you are using.\r\rYour version is 1.7.3.9\rRequired version is 1.7.4.0 or "
               "later\r\rPlease upgrade your version of Norvik Central and try again\n"
               "result -2\n");
+}
+
+// A handler that calls back into the library while the check fails: the inner command is
+// refused without showing the message again (no endless recursion), and the outer command
+// keeps its own (empty) last error, not the inner field call's.
+TEST_F(HostCheck, HandlerCallingBackIsNotReenteredAndOuterErrorIsKept) {
+    const fs::path exe = dir_.Path() / "NorvikCentral.exe";
+    fs::copy_file(fs::path(TN_BINARY_DIR) / "bin" / "tn-host-stub", exe);
+    WriteBytes(exe.string() + ".version", "1.7.3.9\n");
+    const CommandResult run = RunCommand(ShellQuote(exe.string()) + " " +
+                                         ShellQuote(LibraryPath()) + " 2 x --reenter");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    size_t shown = 0;
+    for (size_t at = run.out.find("message 1:"); at != std::string::npos;
+         at = run.out.find("message 1:", at + 1))
+        ++shown;
+    EXPECT_EQ(shown, 1u) << run.out;
+    EXPECT_NE(run.out.find("inner result -2\nresult -2\nlast error \"\"\n"), std::string::npos)
+        << run.out;
 }
 
 TEST_F(HostCheck, NorvikCentralWithoutAVersionIsRefused) {
