@@ -5,11 +5,13 @@
 #include "engine/validation/DJFormValidation.h"
 
 namespace tn {
+namespace {
 
-TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool testReturn,
-                                   bool stopOnFirstError) {
+TValidationOutcome Validate(const std::vector<std::string>& lines, bool testReturn,
+                            bool stopOnFirstError, bool linesFromFields) {
     auto validation = std::make_unique<TDJFormValidation>();
     validation->SetTestReturn(testReturn);
+    validation->SetLinesFromFields(linesFromFields);
     validation->SetELS(lines);
     validation->SetStopOnFirstError(stopOnFirstError);
     TValidationOutcome outcome;
@@ -18,9 +20,17 @@ TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool t
     return outcome;
 }
 
+}  // namespace
+
+TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool testReturn,
+                                   bool stopOnFirstError) {
+    return Validate(lines, testReturn, stopOnFirstError, false);
+}
+
 TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError) {
     form.BuildELS();
-    return ValidateDJLines(form.ELSLines, form.IsChecked(djfield::kTestReturn), stopOnFirstError);
+    // The lines come from the form's fields: a value cannot add fields or lines.
+    return Validate(form.ELSLines, form.IsChecked(djfield::kTestReturn), stopOnFirstError, true);
 }
 
 }  // namespace tn

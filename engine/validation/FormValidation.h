@@ -16,10 +16,13 @@ struct TValidationOutcome {
 
 // Rebuilds the form's ELS text (which refreshes its derived fields 4, 9, 18 and 19), sets the
 // test-return mode from field 2 and validates. The controller is freed before returning, also
-// when an error (a broken claim-line list, a malformed text) escapes.
+// when an error (a broken claim-line list, a malformed text) escapes. The lines are taken as
+// built from the form's fields (TValidationControl::SetLinesFromFields): a value holding "^"
+// or a line break is reported as V9 on its field and adds no field or line.
 TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError);
 
-// Validates raw ELS lines (with any schedules) with the DJ validator.
+// Validates raw ELS lines (with any schedules) with the DJ validator; every "^" starts a
+// field and a line not beginning with "^" continues the value before it.
 TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool testReturn,
                                    bool stopOnFirstError);
 

@@ -23,6 +23,9 @@ struct TAbortSignal {};
 constexpr std::string_view kUnknownItemDescription = "Invalid / unknown item";
 constexpr std::string_view kEndOfFileDescription = "End of file";
 
+// The characters that end a field's value in a line built from a form's field.
+constexpr std::string_view kFieldValueEnds("^\r\n", 3);
+
 // Slots of tags missing from the current text are kept for later texts up to this many beyond
 // twice the last text's tags; past that all are dropped before the next text.
 constexpr size_t kSpareTagSlots = 64;
@@ -177,6 +180,7 @@ void TValidationControl::SetOnError(TErrorEvent handler) {
 void TValidationControl::SetELS(const std::vector<std::string>& lines) {
     ClearParsedText();
     schedules_.Clear();
+    cutLineTags_.clear();
     // The form's lines are assigned over the previous ones (keeping their storage); the list is
     // cut to the lines taken, also when a schedule name fails.
     size_t formLines = 0;
@@ -195,8 +199,18 @@ void TValidationControl::SetELS(const std::vector<std::string>& lines) {
 void TValidationControl::SplitSchedules(const std::vector<std::string>& lines, size_t& formLines) {
     std::string scheduleName;
     int scheduleIndex = -1;
-    for (const std::string& line : lines) {
-        const std::string_view head = std::string_view(line).substr(0, 4);
+    for (const std::string& whole : lines) {
+        std::string_view line = whole;
+        if (linesFromFields_) {
+            // A field's line is "^" + tag + value: the value ends at its first caret or line
+            // break, which only an injected field or line could follow.
+            const size_t cut = line.find_first_of(kFieldValueEnds, 4);
+            if (cut != std::string_view::npos) {
+                cutLineTags_.emplace_back(line.substr(1, 3));
+                line = line.substr(0, cut);
+            }
+        }
+        const std::string_view head = line.substr(0, 4);
         // (The second character rules out most lines before the whole head is compared.)
         if (head.size() == 4 && (head[1] == 'X' || head[1] == 'x') &&
             SameKeyIgnoringCase(head, "^XXX")) {
@@ -208,13 +222,13 @@ void TValidationControl::SplitSchedules(const std::vector<std::string>& lines, s
         }
         if (!scheduleName.empty()) {
             TValidationControl& schedule = schedules_.Items(scheduleIndex);
-            schedule.lines_.push_back(line);
+            schedule.lines_.emplace_back(line);
             schedule.textSize_ += line.size() + 2;
         } else {
             if (formLines < lines_.size()) {
                 lines_[formLines] = line;
             } else {
-                lines_.push_back(line);
+                lines_.emplace_back(line);
             }
             ++formLines;
             textSize_ += line.size() + 2;
@@ -392,6 +406,7 @@ bool TValidationControl::Validate() {
     if (onBeforeValidate_) onBeforeValidate_(*this);
     valid_ = true;
     try {
+        CheckFieldLines();
         CheckTags();
         CheckEndTag();
         CheckDuplicateTags();
@@ -460,6 +475,14 @@ void TValidationControl::AddError(std::string_view code, std::string_view messag
 
 // ---------------------------------------------------------------------------------------------
 // Structural checks
+
+void TValidationControl::CheckFieldLines() {
+    for (const std::string& tag : cutLineTags_) {
+        std::string description = GetTagDescription(tag);
+        if (description.empty()) description = tag;
+        AddError("V9", "V9 - Invalid text characters (" + description + ")", tag);
+    }
+}
 
 void TValidationControl::CheckTags() {
     for (int i = 0; i < tags_->Count(); ++i) {

@@ -79,6 +79,18 @@ class TValidationControl {
     void SetStopOnFirstError(bool flag) { stopOnFirstError_ = flag; }
     bool StopOnFirstError() const { return stopOnFirstError_; }
 
+    // When set, SetELS takes each line as a form's own field built it: "^", the tag and the
+    // value, one line per field. A value holding "^", a carriage return or a line feed would
+    // otherwise add fields or lines that are not in the form; such a line is cut before the
+    // first of them in its value, so nothing after it is parsed (and no structural exception
+    // can come from it), and Validate reports, before any other check,
+    // "V9 - Invalid text characters (" + the tag's description + ")" on the line's tag.
+    // Off by default: a text read as it was written (a .ELS file) keeps "^" and line breaks
+    // as field and line separators. Not passed on to schedule validators; it applies to the
+    // lines of the schedules split off by this controller's SetELS.
+    void SetLinesFromFields(bool flag) { linesFromFields_ = flag; }
+    bool LinesFromFields() const { return linesFromFields_; }
+
     // Takes the ELS lines of a form: splits off the schedules ("^XXX" + name up to the
     // closing "^ZZZ") into new schedule validators and parses every line into tag items.
     // Raises ETaxError "Tag file is invalid" when the text does not begin with "^",
@@ -221,6 +233,8 @@ class TValidationControl {
     // Position of the first item whose tag is tag exactly (letter case counts); -1 for none.
     int FirstItemOf(std::string_view tag) const;
 
+    // V9 for every line SetELS cut (SetLinesFromFields).
+    void CheckFieldLines();
     void CheckTags();
     void CheckEndTag();
     void CheckDuplicateTags();
@@ -241,6 +255,9 @@ class TValidationControl {
     void ValidateSchedules();
 
     std::vector<std::string> lines_;
+    bool linesFromFields_ = false;
+    // The tags of the lines the last SetELS cut, in line order (SetLinesFromFields).
+    std::vector<std::string> cutLineTags_;
     TNotifyEvent onBeforeValidate_;
     TErrorEvent onError_;
     bool testReturn_ = false;
