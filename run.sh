@@ -17,3 +17,7 @@ if "$cli" validate --all "$sample"; then
 else
     echo "invalid"
 fi
+echo "== Printed claim"
+# Exit 1 only says the form is invalid; the report is written either way.
+"$cli" export "$sample" build/claim-1234.pdf || [ $? -eq 1 ]
+echo "The sample claim's report is in $(pwd)/build/claim-1234.pdf"

@@ -19,14 +19,6 @@ char16_t Cp1252ToUnicode(unsigned char byte) {
     return byte;
 }
 
-char UnicodeToCp1252(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return static_cast<char>(codePoint);
-    for (size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == codePoint) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
 std::u16string Cp1252ToUtf16(const std::string& text) {
     std::u16string out;
     out.reserve(text.size());

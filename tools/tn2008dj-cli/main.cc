@@ -4,6 +4,9 @@
 #include <map>
 
 #include "tools/tn2008dj-cli/CliCommands.h"
+#ifdef TN_CLI_EXPORT
+#include "tools/tn2008dj-cli/CliExport.h"
+#endif
 
 namespace {
 
@@ -12,7 +15,11 @@ const char kUsage[] =
     "       tn2008dj-cli set FORM.FRM N=TEXT ... [--claim CODE:QTY,CODE:QTY]\n"
     "       tn2008dj-cli els FORM.FRM [--write]\n"
     "       tn2008dj-cli validate FORM.FRM [--all]\n"
-    "       tn2008dj-cli check-els FILE.ELS [--all] [--test-return]\n";
+    "       tn2008dj-cli check-els FILE.ELS [--all] [--test-return]\n"
+#ifdef TN_CLI_EXPORT
+    "       tn2008dj-cli export FORM.FRM OUT.pdf|OUT.rtf|OUT.xls\n"
+#endif
+    ;
 
 }  // namespace
 
@@ -23,7 +30,11 @@ int main(int argc, char** argv) {
         {"set", Set},
         {"els", Els},
         {"validate", Validate},
-        {"check-els", CheckEls}};
+        {"check-els", CheckEls},
+#ifdef TN_CLI_EXPORT
+        {"export", Export},
+#endif
+    };
     if (argc < 2 || !commands.count(argv[1])) {
         std::cerr << kUsage;
         return 2;
