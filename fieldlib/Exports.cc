@@ -90,6 +90,17 @@ std::string JoinedMessages(const TValidationOutcome& outcome) {
     return text;
 }
 
+// Validates the open form with the kept controller. A controller left by an error part way
+// through a run is dropped, so the next call starts from a fresh one.
+TValidationOutcome ValidateOpenForm(bool stopOnFirstError) {
+    try {
+        return ValidateDJForm(OpenForm(), stopOnFirstError, Validation());
+    } catch (...) {
+        State().Validation.reset();
+        throw;
+    }
+}
+
 int32_t OpenCommand(const char* fileName) {
     if (!fileName) return TN_NO_FILE_NAME;
     LibraryState& state = State();
@@ -114,7 +125,7 @@ int32_t RunCommand(int32_t command, const char* fileName) {
         case TN_CMD_VALIDATE:
         case TN_CMD_VALIDATE_WRITE_ELS: {
             if (!state.Form) return TN_NO_FORM;
-            const TValidationOutcome outcome = ValidateDJForm(*state.Form, true);
+            const TValidationOutcome outcome = ValidateOpenForm(true);
             if (!outcome.Valid) return TN_INVALID;
             if (command == TN_CMD_VALIDATE_WRITE_ELS) WriteElsFile(*state.Form);
             return TN_OK;
@@ -212,7 +223,7 @@ void TN_CALL SetFieldCheckedEx(int32_t field, int32_t flag) {
 int32_t TN_CALL GetVBVErrorLst(char** buffer) {
     return Guarded<int32_t>(0, [&] {
         BufferOf(buffer);
-        return CopyUnbounded(JoinedMessages(ValidateDJForm(OpenForm(), false)), buffer);
+        return CopyUnbounded(JoinedMessages(ValidateOpenForm(false)), buffer);
     });
 }
 
@@ -259,7 +270,7 @@ int32_t TN_CALL tnGetFieldText(int32_t field, char* buffer, int32_t size) {
 
 int32_t TN_CALL tnGetErrorList(char* buffer, int32_t size) {
     return Guarded<int32_t>(0, [&] {
-        return CopyBounded(JoinedMessages(ValidateDJForm(OpenForm(), false)), buffer, size);
+        return CopyBounded(JoinedMessages(ValidateOpenForm(false)), buffer, size);
     });
 }
 

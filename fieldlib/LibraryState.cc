@@ -31,6 +31,12 @@ LibraryState& State() {
     return state;
 }
 
+TDJFormValidation& Validation() {
+    LibraryState& state = State();
+    if (!state.Validation) state.Validation = std::make_unique<TDJFormValidation>();
+    return *state.Validation;
+}
+
 CallerState& Caller() {
     thread_local CallerState caller;
     return caller;

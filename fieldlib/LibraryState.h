@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/formdata/DJFormFileObject.h"
+#include "engine/validation/DJFormValidation.h"
 
 namespace tn::fieldlib {
 
@@ -21,7 +22,13 @@ using MessageHandler = void (*)(const char* text, int32_t kind);
 struct LibraryState {
     std::unique_ptr<TDJFormFileObject> Form;  // null when no form is open
     MessageHandler Handler = nullptr;
+    // The controller of commands 2 and 3 and the error lists, made on first use and kept:
+    // every validation gives what a fresh controller would, without building one per call.
+    std::unique_ptr<TDJFormValidation> Validation;
 };
+
+// The kept controller. REQUIRES: the caller holds the library lock.
+TDJFormValidation& Validation();
 
 // What belongs to one calling thread.
 struct CallerState {

@@ -7,16 +7,15 @@
 namespace tn {
 namespace {
 
-TValidationOutcome Validate(const std::vector<std::string>& lines, bool testReturn,
-                            bool stopOnFirstError, bool linesFromFields) {
-    auto validation = std::make_unique<TDJFormValidation>();
-    validation->SetTestReturn(testReturn);
-    validation->SetLinesFromFields(linesFromFields);
-    validation->SetELS(lines);
-    validation->SetStopOnFirstError(stopOnFirstError);
+TValidationOutcome Run(TDJFormValidation& validation, const std::vector<std::string>& lines,
+                       bool testReturn, bool stopOnFirstError, bool linesFromFields) {
+    validation.SetTestReturn(testReturn);
+    validation.SetLinesFromFields(linesFromFields);
+    validation.SetELS(lines);
+    validation.SetStopOnFirstError(stopOnFirstError);
     TValidationOutcome outcome;
-    outcome.Valid = validation->Validate();
-    outcome.Messages = validation->Errors();
+    outcome.Valid = validation.Validate();
+    outcome.Messages = validation.Errors();
     return outcome;
 }
 
@@ -24,13 +23,21 @@ TValidationOutcome Validate(const std::vector<std::string>& lines, bool testRetu
 
 TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool testReturn,
                                    bool stopOnFirstError) {
-    return Validate(lines, testReturn, stopOnFirstError, false);
+    auto validation = std::make_unique<TDJFormValidation>();
+    return Run(*validation, lines, testReturn, stopOnFirstError, false);
+}
+
+TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError,
+                                  TDJFormValidation& validation) {
+    form.BuildELS();
+    // The lines come from the form's fields: a value cannot add fields or lines.
+    return Run(validation, form.ELSLines, form.IsChecked(djfield::kTestReturn), stopOnFirstError,
+               true);
 }
 
 TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError) {
-    form.BuildELS();
-    // The lines come from the form's fields: a value cannot add fields or lines.
-    return Validate(form.ELSLines, form.IsChecked(djfield::kTestReturn), stopOnFirstError, true);
+    auto validation = std::make_unique<TDJFormValidation>();
+    return ValidateDJForm(form, stopOnFirstError, *validation);
 }
 
 }  // namespace tn

@@ -21,6 +21,14 @@ struct TValidationOutcome {
 // or a line break is reported as V9 on its field and adds no field or line.
 TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError);
 
+class TDJFormValidation;
+
+// The same with a controller the caller keeps from validation to validation: its results
+// equal a fresh controller's, and it saves building one (several times the validation's own
+// cost) for every call.
+TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError,
+                                  TDJFormValidation& validation);
+
 // Validates raw ELS lines (with any schedules) with the DJ validator; every "^" starts a
 // field and a line not beginning with "^" continues the value before it.
 TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool testReturn,
