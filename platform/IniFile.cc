@@ -1,14 +1,9 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <climits>
-#include <cstring>
-#include <random>
+
+#include "engine/text/Errors.h"
+#include "platform/SafeFile.h"
 
 namespace tn::platform {
 namespace {
@@ -171,84 +166,14 @@ void CheckNames(std::string_view section, std::string_view key, std::string_view
     if (hasBreak(value)) throw IniFileError("A profile value cannot hold a line break");
 }
 
-// The file's bytes; none when it is missing, not a regular file, too large or unreadable.
-// `exists` tells a missing file from one that cannot be read.
-std::optional<std::string> ReadProfileBytes(const std::string& fileName, bool* exists) {
-    if (exists) *exists = false;
-    struct stat st {};
-    if (stat(fileName.c_str(), &st) != 0) return std::nullopt;
-    if (exists) *exists = true;
-    if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxIniFileSize)
+// The file's bytes; none when it is missing, not a regular file, too large or unreadable, as
+// the profile functions then read defaults.
+std::optional<std::string> ReadProfileBytes(const std::string& fileName) {
+    try {
+        if (ExaminePath(fileName) == PathKind::Missing) return std::nullopt;
+        return ReadRegularFile(fileName, kMaxIniFileSize);
+    } catch (const EInOutError&) {
         return std::nullopt;
-    const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    int fdFollow = fd;
-    if (fd < 0 && errno == ELOOP)  // a symbolic link to a regular file (checked by stat above)
-        fdFollow = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fdFollow < 0) return std::nullopt;
-    struct stat opened {};
-    std::string bytes;
-    bool ok = fstat(fdFollow, &opened) == 0 && S_ISREG(opened.st_mode);
-    char buffer[8192];
-    while (ok) {
-        const ssize_t n = read(fdFollow, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxIniFileSize) ok = false;
-    }
-    close(fdFollow);
-    if (!ok) return std::nullopt;
-    return bytes;
-}
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
-
-// Replaces the file's content through a temporary file in the same folder.
-void ReplaceFileAtomically(const std::string& fileName, const std::string& bytes) {
-    // Write through a symbolic link to the file it names, as an in-place update would.
-    std::string target = fileName;
-    struct stat st {};
-    if (lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (realpath(fileName.c_str(), resolved) == nullptr)
-            throw IniFileError("Cannot resolve \"" + fileName + "\": " + ErrnoText());
-        target = resolved;
-    }
-    bool existed = false;
-    mode_t mode = 0666;
-    if (stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) throw IniFileError("\"" + fileName + "\" is not a regular file");
-        existed = true;
-        mode = st.st_mode & 07777;
-    }
-
-    std::random_device random;
-    const std::string temp = target + ".~" + std::to_string(random()) + ".tmp";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) throw IniFileError("Cannot create \"" + temp + "\": " + ErrnoText());
-    bool ok = true;
-    std::string error;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            error = ErrnoText();
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    if (ok && existed && fchmod(fd, mode) != 0) ok = false, error = ErrnoText();
-    if (ok && fsync(fd) != 0) ok = false, error = ErrnoText();
-    if (close(fd) != 0 && ok) ok = false, error = ErrnoText();
-    if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false, error = ErrnoText();
-    if (!ok) {
-        unlink(temp.c_str());
-        throw IniFileError("Cannot write \"" + fileName + "\": " + error);
     }
 }
 
@@ -319,13 +244,13 @@ std::string IniUpdate(std::string_view content, std::string_view section, std::s
 
 std::optional<std::string> IniFile::ReadValue(std::string_view section,
                                               std::string_view key) const {
-    const auto bytes = ReadProfileBytes(fileName_, nullptr);
+    const auto bytes = ReadProfileBytes(fileName_);
     if (!bytes) return std::nullopt;
     return IniLookup(*bytes, section, key);
 }
 
 bool IniFile::SectionExists(std::string_view section) const {
-    const auto bytes = ReadProfileBytes(fileName_, nullptr);
+    const auto bytes = ReadProfileBytes(fileName_);
     return bytes && IniHasSection(*bytes, section);
 }
 
@@ -348,15 +273,18 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     CheckNames(section, key, value);
-    bool exists = false;
-    const auto bytes = ReadProfileBytes(fileName_, &exists);
-    if (exists && !bytes) throw IniFileError("Cannot read \"" + fileName_ + "\" to update it");
-    const std::string content = bytes.value_or(std::string());
-    if (bytes) {
-        const auto current = IniLookup(content, section, key);
-        if (current && *current == TrimBlanks(value)) return;  // nothing would change
+    try {
+        // A file that is there but cannot be read is never replaced by a new one.
+        const bool exists = ExaminePath(fileName_) == PathKind::Regular;
+        const std::string content = exists ? ReadRegularFile(fileName_, kMaxIniFileSize) : "";
+        if (exists) {
+            const auto current = IniLookup(content, section, key);
+            if (current && *current == TrimBlanks(value)) return;  // nothing would change
+        }
+        ReplaceFile(fileName_, IniUpdate(content, section, key, value));
+    } catch (const EInOutError& e) {
+        throw IniFileError(e.what());
     }
-    ReplaceFileAtomically(fileName_, IniUpdate(content, section, key, value));
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

@@ -11,8 +11,8 @@
 // Updating: one key's line is rewritten (its text up to the value is kept), a missing key is
 // added after the last key of its section, a missing section is appended at the end. Every
 // other byte (comments, order, blank lines, CR LF or LF line ends) stays as it was. The new
-// content replaces the file atomically: it is written to a temporary file in the same folder,
-// flushed to disk and renamed over the old one, whose permissions it takes.
+// content replaces the file whole or not at all (platform/SafeFile.h ReplaceFile), keeping its
+// owner, group and mode.
 //
 // Every call reads the file afresh, as the profile functions do; nothing is cached.
 #pragma once
