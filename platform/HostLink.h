@@ -17,8 +17,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
+
+#include "engine/text/Errors.h"
 
 namespace tn::platform {
 
@@ -36,9 +37,10 @@ struct HostMessage {
 };
 
 // The link's folder cannot be used (missing, not private) or the system refused a resource.
-class HostLinkError : public std::runtime_error {
+class HostLinkError : public ETaxError {
   public:
-    using std::runtime_error::runtime_error;
+    using ETaxError::ETaxError;
+    const char* ClassName() const noexcept override { return "HostLinkError"; }
 };
 
 // A window's result for a message; used only when the message was sent.

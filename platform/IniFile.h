@@ -19,16 +19,18 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/text/Errors.h"
 
 namespace tn::platform {
 
 // A profile file could not be updated; the file is unchanged.
-class IniFileError : public std::runtime_error {
+class IniFileError : public EInOutError {
   public:
-    using std::runtime_error::runtime_error;
+    using EInOutError::EInOutError;
+    const char* ClassName() const noexcept override { return "IniFileError"; }
 };
 
 // Files larger than this are not profile files: they read as missing and are never rewritten.

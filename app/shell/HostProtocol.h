@@ -48,7 +48,8 @@ class THostProtocol {
         : link_(link), registry_(registry) {}
 
     // Reads the two names and registers both messages. An empty start message name registers
-    // nothing, and the start message is then not sent. HostLinkError when registering fails.
+    // nothing, and the start message is then not sent. HostLinkError (an ETaxError, so start-up
+    // reports it) when registering fails.
     void RegisterMessages();
     platform::MessageId MessagingMessage() const { return messaging_; }
     platform::MessageId StartMessage() const { return start_; }
