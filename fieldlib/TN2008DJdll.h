@@ -25,7 +25,8 @@
  *   one open form of the process. The last error and returned text belong to the calling
  *   thread. A message handler may call back into the library from inside the handler; the
  *   same message is not passed to the handler again while it is being shown, and the call
- *   that showed it keeps its own last error.
+ *   that showed it keeps its own last error. The lock is held while the handler runs: a
+ *   handler must not wait for another thread that calls the library.
  * - A form whose open (command 1) failed holds only what was read: saving it (command 5)
  *   fails (-9) rather than replace its file with the part read.
  * - Command 3 refuses to write the lodgment text over the form file itself (a form file
