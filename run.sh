@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh default
+# The build speaks only when it fails.
+build_log=$(mktemp)
+trap 'rm -f "$build_log"' EXIT
+scripts/build.sh default >"$build_log" 2>&1 || { cat "$build_log" >&2; exit 1; }
 cli=build/bin/tn2008dj-cli
 sample=samples/jobs/1234.FRM
 echo "== Claim in $sample"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds and runs every test: the release build, the
-# AddressSanitizer/UndefinedBehaviorSanitizer build (which also checks for leaks), and a short
+# AddressSanitizer/UndefinedBehaviorSanitizer build (which also checks for leaks), the
+# ThreadSanitizer build of the tests of work in several threads, and a short
 # bounded run of each fuzz target (FUZZ_SECONDS, 30 by default; 0 skips them).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,6 +11,9 @@ for preset in default asan; do
     scripts/build.sh "$preset"
     ctest --preset "$preset" -j"$(nproc)"
 done
+echo "== tsan build (the tests of work in several threads)"
+scripts/build.sh tsan
+ctest --preset tsan
 if [ "${FUZZ_SECONDS:-30}" -gt 0 ]; then
     echo "== fuzz targets, ${FUZZ_SECONDS:-30}s each"
     scripts/fuzz.sh "${FUZZ_SECONDS:-30}"

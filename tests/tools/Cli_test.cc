@@ -1,6 +1,10 @@
 // tn2008dj-cli run as a program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "support/TempDir.h"
 
 namespace tn::test {
@@ -8,8 +12,13 @@ namespace {
 
 class Cli : public ::testing::Test {
   protected:
-    CommandResult Run(const std::string& args) {
-        return RunCommand(ShellQuote(std::string(TN_BINARY_DIR) + "/bin/tn2008dj-cli") + " " +
+    static std::string CliPath() {
+        return ShellQuote(std::string(TN_BINARY_DIR) + "/bin/tn2008dj-cli");
+    }
+    CommandResult Run(const std::string& args) { return RunCommand(CliPath() + " " + args); }
+    // Runs in the test's folder.
+    CommandResult RunIn(const std::string& args) {
+        return RunCommand("cd " + ShellQuote(dir_.Path().string()) + " && " + CliPath() + " " +
                           args);
     }
     std::string Form(const std::string& name = "1234.FRM") { return ShellQuote(dir_.File(name)); }
@@ -38,14 +47,17 @@ TEST_F(Cli, ElsPrintsTheWorkedExampleLineForLine) {
     EXPECT_EQ(ReadBytes(dir_.File("1234.FRM")), before) << "els saves nothing";
 }
 
-TEST_F(Cli, ShowListsFieldsAndClaimLineItems) {
+TEST_F(Cli, ShowListsFieldsWithTheirNamesAndClaimLineItems) {
     MakeExample();
     const CommandResult run = Run("show " + Form());
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("3: 12345678\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("8: CLM\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("20: list of 2 item(s)\n  [0]: CAT1\n  [1]: 1000\n"), std::string::npos)
-        << run.out;
+    for (const std::string line :
+         {"0: \n", "3 tax agent number: 12345678\n", "5 ABN division part: 001\n",
+          "8 claim application type: CLM\n", "14 client's ABN: 12 345 678 901\n",
+          "17 declaration date: 15/07/2008\n",
+          "20 claim lines: list of 2 item(s)\n  [0]: CAT1\n  [1]: 1000\n"}) {
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+    }
 }
 
 TEST_F(Cli, SetChangesAnExistingForm) {
@@ -80,6 +92,113 @@ TEST_F(Cli, BadArgumentsAndFilesExitTwoWithOneLine) {
         if (args.rfind("set", 0) == 0 || args.rfind("show ", 0) == 0 || args.rfind("els", 0) == 0) {
             EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << args << ": " << run.err;
         }
+    }
+}
+
+// Every command takes -h and --help (usage on standard output, exit 0, nothing else done).
+TEST_F(Cli, HelpPrintsTheCommandsUsageAndDoesNothingElse) {
+    const std::string commands[] = {"show", "set", "els", "validate", "check-els", "export"};
+    for (const std::string& command : commands) {
+        for (const std::string& args : {command + " --help", command + " -h",
+                                        command + " " + Form() + " --help", "help " + command}) {
+            // Run in the test's folder: a file named after an option would appear there.
+            const CommandResult run = RunIn(args);
+            EXPECT_EQ(run.exitCode, 0) << args << ": " << run.err;
+            EXPECT_EQ(run.out.rfind("usage: tn2008dj-cli " + command + " ", 0), 0u)
+                << args << ": " << run.out;
+            EXPECT_EQ(run.err, "") << args;
+            EXPECT_TRUE(std::filesystem::is_empty(dir_.Path())) << args << " left a file";
+        }
+    }
+    for (const std::string args : {"--help", "-h", "help"}) {
+        const CommandResult run = Run(args);
+        EXPECT_EQ(run.exitCode, 0) << args;
+        EXPECT_EQ(run.out.rfind("usage: tn2008dj-cli show ", 0), 0u) << args << ": " << run.out;
+        EXPECT_NE(run.out.find("tn2008dj-cli check-els "), std::string::npos) << run.out;
+    }
+}
+
+// "--" ends the options: what follows is a file name or a field, even when it looks like an
+// option.
+TEST_F(Cli, DoubleDashEndsTheOptions) {
+    const CommandResult set = RunIn("set -- --help 3=12345676");
+    EXPECT_EQ(set.exitCode, 0) << set.err;
+    EXPECT_EQ(set.out, "saved --help\n");
+    ASSERT_TRUE(std::filesystem::exists(dir_.File("--help")));
+    struct TCase {
+        std::string Args;
+        std::string Out;
+    };
+    const std::vector<TCase> cases = {
+        {"show -- --help", "3 tax agent number: 12345676\n"},
+        {"els -- --help", "^AAE12345676\n"},
+        {"validate --all -- --help", "V17 - Mandatory field not present or complete"},
+        {"check-els -- -h", ""},  // not a file: refused as one, not taken as the option
+    };
+    for (const TCase& c : cases) {
+        const CommandResult run = RunIn(c.Args);
+        EXPECT_NE(run.out.find(c.Out), std::string::npos) << c.Args << ": " << run.out << run.err;
+        EXPECT_EQ(run.out.find("usage:"), std::string::npos) << c.Args;
+    }
+    EXPECT_EQ(RunIn("check-els -- -h").err, "tn2008dj-cli: no such ELS file: -h\n");
+}
+
+// An option a command does not know is refused before anything is read or written.
+TEST_F(Cli, UnknownOptionsAreRefused) {
+    MakeExample();
+    const std::string before = ReadBytes(dir_.File("1234.FRM"));
+    struct TCase {
+        std::string Args;
+        std::string Err;
+    };
+    const std::vector<TCase> cases = {
+        {"show --all " + Form(), "unknown option --all"},
+        {"show -x " + Form(), "unknown option -x"},
+        {"set " + Form() + " --force 3=1", "unknown option --force"},
+        {"set " + Form() + " -v", "unknown option -v"},
+        {"set " + Form() + " --claim", "--claim needs a value"},
+        {"els --writ " + Form(), "unknown option --writ"},
+        {"els --write=yes " + Form(), "--write takes no value"},
+        {"validate --al " + Form(), "unknown option --al"},
+        {"validate --jobs", "--jobs needs a value"},
+        {"validate --jobs 0 " + Form(), "--jobs takes a number from 1 to 256, not 0"},
+        {"validate --jobs x " + Form(), "--jobs takes a number from 1 to 256, not x"},
+        {"check-els --json=1 " + Form(), "--json takes no value"},
+        {"check-els --write " + Form(), "unknown option --write"},
+        {"export --pdf " + Form() + " " + ShellQuote(dir_.File("out.rtf")), "unknown option --pdf"},
+    };
+    for (const TCase& c : cases) {
+        const CommandResult run = RunIn(c.Args);
+        EXPECT_EQ(run.exitCode, 2) << c.Args;
+        EXPECT_EQ(run.err, "tn2008dj-cli: " + c.Err + "\n") << c.Args;
+        EXPECT_EQ(run.out, "") << c.Args;
+    }
+    EXPECT_EQ(ReadBytes(dir_.File("1234.FRM")), before);
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("1234.ELS")));
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("out.rtf")));
+}
+
+// Output that cannot be written is a failure (exit 2, a message on standard error), whatever
+// the command found.
+TEST_F(Cli, OutputThatCannotBeWrittenExitsTwo) {
+    MakeExample();
+    const std::vector<std::string> cases = {
+        "show " + Form(),
+        "els " + Form(),
+        "set " + Form() + " 3=12345676",
+        "validate --all " + Form(),
+        "validate --jobs 2 " + Form() + " " + Form(),
+        "validate --json " + Form(),
+        "check-els --json " + Form(),
+        "export " + Form() + " " + ShellQuote(dir_.File("out.rtf")),
+        "show --help",
+    };
+    for (const std::string& args : cases) {
+        const CommandResult run = RunCommand("{ " + CliPath() + " " + args + " >/dev/full; }");
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_NE(run.err.find("tn2008dj-cli: cannot write to standard output\n"),
+                  std::string::npos)
+            << args << ": " << run.err;
     }
 }
 

@@ -1,17 +1,61 @@
 #include "tools/tn2008dj-cli/CliCommands.h"
 
-#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <ostream>
 
 #include "engine/formdata/AtomicFile.h"
+#include "engine/formdata/DJFieldNames.h"
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/formdata/ELSFile.h"
 #include "engine/validation/FormValidation.h"
+#include "tools/tn2008dj-cli/BatchCommand.h"
+#include "tools/tn2008dj-cli/CliOptions.h"
 
 namespace tn::cli {
 namespace {
+
+const char kShowUsage[] =
+    "usage: tn2008dj-cli show [--] FORM.FRM\n"
+    "Lists every stored field of the form: its number, what the field holds, and its value;\n"
+    "a list item by item.\n";
+
+const char kSetUsage[] =
+    "usage: tn2008dj-cli set [--] FORM.FRM [N=TEXT ...] [--claim CODE:QTY,CODE:QTY]\n"
+    "Sets fields of the form, in the order given, and saves it; a new file starts as a new\n"
+    "form.\n"
+    "  N=TEXT        field N (0 to 499) holds TEXT\n"
+    "  --claim LIST  the claim lines (field 20): category and quantity pairs\n";
+
+const char kElsUsage[] =
+    "usage: tn2008dj-cli els [--write] [--] FORM.FRM\n"
+    "Prints the form's ELS text; nothing is saved.\n"
+    "  --write  validate it (stopping at the first error) and, when valid, write FORM.ELS\n";
+
+const char kValidateUsage[] =
+    "usage: tn2008dj-cli validate [--all] [--] FORM.FRM\n"
+    "       tn2008dj-cli validate [--all] [--json] [--recursive] [--jobs N] [--] FORM.FRM|FOLDER "
+    "...\n"
+    "One form: prints its validation messages, one a line, stopping at the first error.\n"
+    "Several forms or folders (a folder means every *.FRM in it), or any of --json,\n"
+    "--recursive, --jobs: every form is validated in full; one line per form, in the order\n"
+    "named (FILE: OK, FILE: INVALID n messages or FILE: ERROR text) and a summary line.\n"
+    "  --all        one form: validate in full; several: list each form's messages under it\n"
+    "  --json       one JSON object per line and form instead:\n"
+    "               {\"file\", \"valid\", \"messages\": [{\"code\", \"text\", \"tag\"}]} or\n"
+    "               {\"file\", \"error\"}\n"
+    "  --recursive  take the forms in subfolders too\n"
+    "  --jobs N     validate in N threads (default: the number of cores)\n"
+    "Exit 0 when every form is valid, 1 when any is invalid, 2 when any cannot be read.\n";
+
+const char kCheckElsUsage[] =
+    "usage: tn2008dj-cli check-els [--all] [--test-return] [--] FILE.ELS\n"
+    "       tn2008dj-cli check-els [--all] [--test-return] [--json] [--recursive] [--jobs N] "
+    "[--]\n"
+    "                            FILE.ELS|FOLDER ...\n"
+    "Validates raw ELS texts (lines ending in LF or CR LF, schedules allowed) with the DJ\n"
+    "validator; output, options and exit codes as validate (a folder means every *.ELS in it).\n"
+    "  --test-return  validate as test returns\n";
 
 // Control characters and bytes of the upper half shown as \xNN so that a listing stays one
 // line per value.
@@ -41,30 +85,24 @@ void ShowEntry(std::ostream& out, const std::string& label, const TValueEntry& e
         ShowEntry(out, "[" + std::to_string(i) + "]", entry.List->Entry(i), indent + 2);
 }
 
-// The file name and the options of a command; an option not in `allowed` is refused.
-struct FileAndOptions {
-    std::string File;
-    std::vector<std::string> Options;
-    bool Has(const std::string& option) const {
-        return std::find(Options.begin(), Options.end(), option) != Options.end();
-    }
-};
+// The field's number, and its name when the DJ form uses it.
+std::string FieldLabel(int n) {
+    const std::string_view name = DJFieldName(n);
+    return name.empty() ? std::to_string(n) : std::to_string(n) + " " + std::string(name);
+}
 
-FileAndOptions ParseFileAndOptions(const Args& args, const std::vector<std::string>& allowed) {
-    FileAndOptions parsed;
-    for (const std::string& arg : args) {
-        if (arg.rfind("--", 0) == 0) {
-            if (std::find(allowed.begin(), allowed.end(), arg) == allowed.end())
-                throw UsageError("unknown option " + arg);
-            parsed.Options.push_back(arg);
-        } else if (parsed.File.empty()) {
-            parsed.File = arg;
-        } else {
-            throw UsageError("unexpected argument " + arg);
-        }
+// Parses the command line of a command that takes exactly one file and these options; false
+// when it asked for help, which has been printed.
+bool ParseOneFile(const Args& args, const std::vector<TOptionSpec>& options, const char* usage,
+                  TConsole& console, TCommandLine& line) {
+    line = ParseCommandLine(args, options);
+    if (line.Help) {
+        console.Out << usage;
+        return false;
     }
-    if (parsed.File.empty()) throw UsageError("expected a file name");
-    return parsed;
+    if (line.Operands.empty()) throw UsageError("expected a file name");
+    if (line.Operands.size() > 1) throw UsageError("unexpected argument " + line.Operands[1]);
+    return true;
 }
 
 // A form loaded from the named file, which must exist.
@@ -108,12 +146,20 @@ std::vector<std::string> ClaimPairs(const std::string& spec) {
     return texts;
 }
 
+std::vector<TOptionSpec> WithBatchOptions(std::vector<TOptionSpec> options) {
+    for (TOptionSpec& option : BatchOptions()) options.push_back(std::move(option));
+    return options;
+}
+
 }  // namespace
 
-int Show(const Args& args, std::ostream& out) {
-    auto form = LoadExisting(ParseFileAndOptions(args, {}).File);
+int Show(const Args& args, TConsole& console) {
+    TCommandLine line;
+    if (!ParseOneFile(args, {}, kShowUsage, console, line)) return 0;
+    auto form = LoadExisting(line.Operands[0]);
+    std::ostream& out = console.Out;
     for (int n = 0; n < form->Values.Count(); ++n)
-        ShowEntry(out, std::to_string(n), form->Values.Entry(n), 0);
+        ShowEntry(out, FieldLabel(n), form->Values.Entry(n), 0);
     for (size_t w = 0; w < form->Worksheets.size(); ++w) {
         if (!form->Worksheets[w]) continue;
         const auto& pages = form->Worksheets[w]->Pages;
@@ -127,33 +173,44 @@ int Show(const Args& args, std::ostream& out) {
     return 0;
 }
 
-int Set(const Args& args, std::ostream& out) {
-    if (args.empty()) throw UsageError("expected a form file name");
+int Set(const Args& args, TConsole& console) {
+    const TCommandLine line = ParseCommandLine(args, {{"--claim", true}});
+    if (line.Help) {
+        console.Out << kSetUsage;
+        return 0;
+    }
+    if (line.Operands.empty()) throw UsageError("expected a form file name");
     auto form = std::make_unique<TDJFormFileObject>();
-    form->FileName = args[0];
+    form->FileName = line.Operands[0];
     // A new file starts as a new form (with its "CLM"); an existing one is loaded.
     if (std::filesystem::exists(form->FileName) && !form->Load()) throw UsageError(form->LastError);
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--claim") {
-            if (++i == args.size()) throw UsageError("--claim needs CODE:QTY,CODE:QTY");
-            form->SetList(djfield::kClaimLines, ClaimPairs(args[i]));
+    bool fileNamed = false;
+    for (const TCommandArg& arg : line.InOrder) {
+        if (arg.IsOption) {  // --claim
+            form->SetList(djfield::kClaimLines, ClaimPairs(arg.Value));
             continue;
         }
-        const size_t equals = args[i].find('=');
-        if (equals == std::string::npos) throw UsageError("expected N=TEXT, not " + args[i]);
-        form->SetValue(FieldNumber(args[i].substr(0, equals)), args[i].substr(equals + 1));
+        if (!fileNamed) {
+            fileNamed = true;
+            continue;
+        }
+        const size_t equals = arg.Text.find('=');
+        if (equals == std::string::npos) throw UsageError("expected N=TEXT, not " + arg.Text);
+        form->SetValue(FieldNumber(arg.Text.substr(0, equals)), arg.Text.substr(equals + 1));
     }
     if (!form->Save()) throw UsageError(form->LastError);
-    out << "saved " << form->FileName << "\n";
+    console.Out << "saved " << form->FileName << "\n";
     return 0;
 }
 
-int Els(const Args& args, std::ostream& out) {
-    const FileAndOptions parsed = ParseFileAndOptions(args, {"--write"});
-    auto form = LoadExisting(parsed.File);
-    if (!parsed.Has("--write")) {
+int Els(const Args& args, TConsole& console) {
+    TCommandLine line;
+    if (!ParseOneFile(args, {{"--write", false}}, kElsUsage, console, line)) return 0;
+    auto form = LoadExisting(line.Operands[0]);
+    std::ostream& out = console.Out;
+    if (!line.Has("--write")) {
         form->BuildELS();
-        for (const std::string& line : form->ELSLines) out << line << "\n";
+        for (const std::string& els : form->ELSLines) out << els << "\n";
         return 0;
     }
     const TValidationOutcome outcome = ValidateDJForm(*form, true);
@@ -164,18 +221,66 @@ int Els(const Args& args, std::ostream& out) {
     return 0;
 }
 
-int Validate(const Args& args, std::ostream& out) {
-    const FileAndOptions parsed = ParseFileAndOptions(args, {"--all"});
-    auto form = LoadExisting(parsed.File);
-    return Report(ValidateDJForm(*form, !parsed.Has("--all")), out);
+int Validate(const Args& args, TConsole& console) {
+    const TCommandLine line = ParseCommandLine(args, WithBatchOptions({{"--all", false}}));
+    if (line.Help) {
+        console.Out << kValidateUsage;
+        return 0;
+    }
+    if (line.Operands.empty()) throw UsageError("expected a form file or folder name");
+    if (IsBatchRun(line)) return RunBatchCommand(line, {TBatchKind::Form, false}, ".FRM", console);
+    auto form = LoadExisting(line.Operands[0]);
+    return Report(ValidateDJForm(*form, !line.Has("--all")), console.Out);
 }
 
-int CheckEls(const Args& args, std::ostream& out) {
-    const FileAndOptions parsed = ParseFileAndOptions(args, {"--all", "--test-return"});
-    if (!std::filesystem::is_regular_file(parsed.File))
-        throw UsageError("no such ELS file: " + parsed.File);
-    const std::vector<std::string> lines = SplitElsText(ReadWholeFile(parsed.File));
-    return Report(ValidateDJLines(lines, parsed.Has("--test-return"), !parsed.Has("--all")), out);
+int CheckEls(const Args& args, TConsole& console) {
+    const TCommandLine line =
+        ParseCommandLine(args, WithBatchOptions({{"--all", false}, {"--test-return", false}}));
+    if (line.Help) {
+        console.Out << kCheckElsUsage;
+        return 0;
+    }
+    if (line.Operands.empty()) throw UsageError("expected an ELS file or folder name");
+    const bool testReturn = line.Has("--test-return");
+    if (IsBatchRun(line))
+        return RunBatchCommand(line, {TBatchKind::ElsText, testReturn}, ".ELS", console);
+    const std::string& file = line.Operands[0];
+    if (!std::filesystem::is_regular_file(file)) throw UsageError("no such ELS file: " + file);
+    const std::vector<std::string> lines = SplitElsText(ReadWholeFile(file));
+    return Report(ValidateDJLines(lines, testReturn, !line.Has("--all")), console.Out);
+}
+
+const std::vector<TCommand>& Commands() {
+    static const std::vector<TCommand> commands = {
+        {"show", Show, kShowUsage},
+        {"set", Set, kSetUsage},
+        {"els", Els, kElsUsage},
+        {"validate", Validate, kValidateUsage},
+        {"check-els", CheckEls, kCheckElsUsage},
+    };
+    return commands;
+}
+
+const TCommand* FindCommand(const std::vector<TCommand>& commands, const std::string& name) {
+    for (const TCommand& command : commands) {
+        if (name == command.Name) return &command;
+    }
+    return nullptr;
+}
+
+std::string OverallUsage(const std::vector<TCommand>& commands) {
+    std::string usage;
+    for (const TCommand& command : commands) {
+        // Every usage line of the command (they come before its description).
+        std::string_view text = command.Usage;
+        while (text.substr(0, 7) == "usage: " || text.substr(0, 7) == "       ") {
+            const size_t end = text.find('\n') + 1;
+            std::string_view first = text.substr(0, end);
+            usage += usage.empty() ? std::string(first) : "       " + std::string(first.substr(7));
+            text.remove_prefix(end);
+        }
+    }
+    return usage + "       tn2008dj-cli COMMAND --help\n";
 }
 
 }  // namespace tn::cli

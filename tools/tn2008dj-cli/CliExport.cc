@@ -10,13 +10,27 @@
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/text/StrProc.h"
 #include "engine/validation/FormValidation.h"
+#include "tools/tn2008dj-cli/CliOptions.h"
 
 namespace tn::cli {
 
-int Export(const Args& args, std::ostream& out) {
-    if (args.size() != 2) throw UsageError("export needs FORM.FRM and OUT.pdf, OUT.rtf or OUT.xls");
-    const std::string& formFile = args[0];
-    const std::string& outFile = args[1];
+const char kExportUsage[] =
+    "usage: tn2008dj-cli export [--] FORM.FRM OUT.pdf|OUT.rtf|OUT.xls\n"
+    "Writes the printed claim report as a file of the output's type. The form is validated\n"
+    "first (stopping at the first error), so that the report's V-error warnings are right;\n"
+    "exit 1 for an invalid form, whose file is written all the same.\n";
+
+int Export(const Args& args, TConsole& console) {
+    const TCommandLine line = ParseCommandLine(args, {});
+    if (line.Help) {
+        console.Out << kExportUsage;
+        return 0;
+    }
+    if (line.Operands.size() != 2)
+        throw UsageError("export needs FORM.FRM and OUT.pdf, OUT.rtf or OUT.xls");
+    std::ostream& out = console.Out;
+    const std::string& formFile = line.Operands[0];
+    const std::string& outFile = line.Operands[1];
     const std::string type = LowerAscii(std::filesystem::path(outFile).extension().string());
     const std::string fileType = type.empty() ? type : type.substr(1);
     if (!report::FindFileDevice(fileType))

@@ -9,6 +9,7 @@
 
 namespace tn::cli {
 
-int Export(const Args& args, std::ostream& out);
+extern const char kExportUsage[];
+int Export(const Args& args, TConsole& console);
 
 }  // namespace tn::cli

@@ -1,8 +1,8 @@
 // tn2008dj-cli: shows, changes and checks DJ form files from the command line.
 #include <exception>
 #include <iostream>
-#include <map>
 
+#include "platform/Terminal.h"
 #include "tools/tn2008dj-cli/CliCommands.h"
 #ifdef TN_CLI_EXPORT
 #include "tools/tn2008dj-cli/CliExport.h"
@@ -10,41 +10,62 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: tn2008dj-cli show FORM.FRM\n"
-    "       tn2008dj-cli set FORM.FRM N=TEXT ... [--claim CODE:QTY,CODE:QTY]\n"
-    "       tn2008dj-cli els FORM.FRM [--write]\n"
-    "       tn2008dj-cli validate FORM.FRM [--all]\n"
-    "       tn2008dj-cli check-els FILE.ELS [--all] [--test-return]\n"
+using namespace tn::cli;
+
+std::vector<TCommand> AllCommands() {
+    std::vector<TCommand> commands = Commands();
 #ifdef TN_CLI_EXPORT
-    "       tn2008dj-cli export FORM.FRM OUT.pdf|OUT.rtf|OUT.xls\n"
+    commands.push_back({"export", Export, kExportUsage});
 #endif
-    ;
+    return commands;
+}
+
+int Run(const Args& args, TConsole& console) {
+    const std::vector<TCommand> commands = AllCommands();
+    const std::string usage = OverallUsage(commands);
+    if (args.empty()) {
+        std::cerr << usage;
+        return 2;
+    }
+    const std::string& name = args[0];
+    if (name == "-h" || name == "--help" || (name == "help" && args.size() == 1)) {
+        console.Out << usage;
+        return 0;
+    }
+    if (name == "help") {
+        const TCommand* command = FindCommand(commands, args[1]);
+        if (!command) throw UsageError("unknown command " + args[1]);
+        console.Out << command->Usage;
+        return 0;
+    }
+    const TCommand* command = FindCommand(commands, name);
+    if (!command) {
+        std::cerr << "tn2008dj-cli: unknown command " << name << "\n" << usage;
+        return 2;
+    }
+    return command->Run(Args(args.begin() + 1, args.end()), console);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace tn::cli;
-    const std::map<std::string, int (*)(const Args&, std::ostream&)> commands = {
-        {"show", Show},
-        {"set", Set},
-        {"els", Els},
-        {"validate", Validate},
-        {"check-els", CheckEls},
-#ifdef TN_CLI_EXPORT
-        {"export", Export},
-#endif
-    };
-    if (argc < 2 || !commands.count(argv[1])) {
-        std::cerr << kUsage;
-        return 2;
-    }
+    using tn::platform::IsTerminal;
+    using tn::platform::TStandardStream;
+    TConsole console{std::cout, std::cerr, IsTerminal(TStandardStream::Output),
+                     IsTerminal(TStandardStream::Error)};
+    int code = 2;
     try {
-        const Args args(argv + 2, argv + argc);
-        return commands.at(argv[1])(args, std::cout);
+        code = Run(Args(argv + 1, argv + argc), console);
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "tn2008dj-cli: " << e.what() << "\n";
+        code = 2;
+    }
+    // Output that did not reach its file (a full disk, /dev/full) is a failure, whatever the
+    // command found.
+    if (!std::cout.flush()) {
+        std::cerr << "tn2008dj-cli: cannot write to standard output\n";
         return 2;
     }
+    return code;
 }
