@@ -194,6 +194,31 @@ TEST_F(CliBatch, JsonLinesCarryTheExactMessages) {
     }
 }
 
+// A batch validates each form as the single-form command does with --all.
+TEST_F(CliBatch, EachFormsMessagesAreThoseOfTheSingleFormCommand) {
+    const std::vector<std::pair<std::string, Fields>> forms = {
+        {"valid.FRM", {}},
+        {"two.FRM", kTwoErrors},
+        {"date.FRM", kShortDate},
+        // A value holding "^" adds no field: it is reported on its own field.
+        {"caret.FRM", {{16, "30/06/2008^IJKCAT2^GLW999"}}},
+        {"empty.FRM", {{3, ""}, {14, ""}, {15, ""}, {10, ""}}},
+        {"test.FRM", {{2, "Y"}}},
+    };
+    for (const auto& [name, fields] : forms) {
+        WriteForm(name, fields);
+        const CommandResult single = Run("validate --all " + Quoted(name));
+        const CommandResult batch = Run("validate --json " + Quoted(name));
+        const nlohmann::json object = nlohmann::json::parse(batch.out);
+        std::string texts;
+        for (const nlohmann::json& message : object["messages"])
+            texts += message["text"].get<std::string>() + "\n";
+        EXPECT_EQ(texts, single.out) << name;
+        EXPECT_EQ(object["valid"], single.exitCode == 0) << name;
+        EXPECT_EQ(batch.exitCode, single.exitCode) << name;
+    }
+}
+
 TEST_F(CliBatch, OneFormKeepsTodaysOutputUnlessABatchOptionIsGiven) {
     WriteForm("b.FRM", kTwoErrors);
     const CommandResult single = Run("validate --all " + Quoted("b.FRM"));

@@ -11,6 +11,7 @@
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/formdata/ELSFile.h"
 #include "engine/validation/DJFormValidation.h"
+#include "engine/validation/FormValidation.h"
 #include "platform/SafeFile.h"
 
 namespace tn::cli {
@@ -35,11 +36,20 @@ TBatchResult TBatchChecker::Check(const TBatchItem& item) {
             form.FileName = item.File;
             form.Values.Clear();  // as Load does: the file's values only, not the new form's
             form.ReadFrom(bytes);
-            form.BuildELS();
-            Validate(form.ELSLines, form.IsChecked(djfield::kTestReturn), result);
+            // The library's and the single-form command's validation, with this thread's
+            // controller.
+            reports_.clear();
+            result.Valid = ValidateDJForm(form, false, Controller()).Valid;
         } else {
-            Validate(SplitElsText(bytes), settings_.TestReturn, result);
+            TDJFormValidation& validation = Controller();
+            reports_.clear();
+            validation.SetTestReturn(settings_.TestReturn);
+            validation.SetLinesFromFields(false);
+            validation.SetStopOnFirstError(false);
+            validation.SetELS(SplitElsText(bytes));
+            result.Valid = validation.Validate();
         }
+        result.Messages = Messages();
     } catch (const std::exception& e) {
         result.Error = e.what();
         if (result.Error.empty()) result.Error = "Unknown error";
@@ -54,34 +64,34 @@ TBatchResult TBatchChecker::Check(const TBatchItem& item) {
     return result;
 }
 
-void TBatchChecker::Validate(const std::vector<std::string>& lines, bool testReturn,
-                             TBatchResult& result) {
+TDJFormValidation& TBatchChecker::Controller() {
     if (!validation_) {
         validation_ = std::make_unique<TDJFormValidation>();
-        validation_->SetStopOnFirstError(false);
         validation_->SetOnError(
             [this](const std::string& code, const std::string& text, const std::string& tag) {
                 reports_.push_back({code, text, tag});
             });
     }
-    reports_.clear();
-    validation_->SetTestReturn(testReturn);
-    validation_->SetELS(lines);
-    result.Valid = validation_->Validate();
+    return *validation_;
+}
+
+std::vector<TBatchMessage> TBatchChecker::Messages() const {
     // Errors() lists each text once, in the order of the reports that listed it (a schedule's
     // after the form's), so its entries are, in order, a subsequence of the reports: the
     // report of each is the first of its text after the report of the one before.
+    std::vector<TBatchMessage> messages;
     size_t next = 0;
     for (const std::string& text : validation_->Errors()) {
         size_t report = next;
         while (report < reports_.size() && reports_[report].Text != text) ++report;
         if (report < reports_.size()) {
-            result.Messages.push_back(reports_[report]);
+            messages.push_back(reports_[report]);
             next = report + 1;
         } else {
-            result.Messages.push_back({text.substr(0, text.find(" - ")), text, {}});
+            messages.push_back({text.substr(0, text.find(" - ")), text, {}});
         }
     }
+    return messages;
 }
 
 bool RunBatch(const std::vector<TBatchItem>& items, const TBatchSettings& settings, int jobs,

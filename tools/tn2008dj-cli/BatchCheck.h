@@ -54,7 +54,10 @@ class TBatchChecker {
     TBatchResult Check(const TBatchItem& item);
 
   private:
-    void Validate(const std::vector<std::string>& lines, bool testReturn, TBatchResult& result);
+    // This checker's controller, made on first use with the handler that records reports_.
+    TDJFormValidation& Controller();
+    // The messages of the last run, each with the code and tag of its report.
+    std::vector<TBatchMessage> Messages() const;
 
     TBatchSettings settings_;
     std::unique_ptr<TDJFormValidation> validation_;  // made on first use, dropped after an error
