@@ -109,10 +109,13 @@ bool RunBatch(const std::vector<TBatchItem>& items, const TBatchSettings& settin
         return true;
     }
 
-    // Results wait in a ring of `window` slots until they are delivered in order; a worker
-    // whose result is that far ahead of the next to deliver waits, so memory stays bounded
-    // whatever the number of files.
-    const std::size_t window = std::max<std::size_t>(1024, threads * 64);
+    // Workers claim runs of files (a chunk each time, so that locking and waking stay rare
+    // beside the work) and their results wait in a ring of `window` slots until they are
+    // delivered in order. A worker whose chunk lies that far ahead of the next result to
+    // deliver waits, so memory stays bounded whatever the number of files; the chunk holding
+    // the next result always fits, so the run always moves on.
+    const std::size_t chunk = std::clamp<std::size_t>(count / (threads * 8), 1, 32);
+    const std::size_t window = std::max<std::size_t>(1024, threads * chunk * 4);
     std::vector<std::optional<TBatchResult>> ring(window);
     std::mutex mutex;
     std::condition_variable resultStored, slotFreed;
@@ -122,19 +125,24 @@ bool RunBatch(const std::vector<TBatchItem>& items, const TBatchSettings& settin
 
     const auto work = [&] {
         TBatchChecker checker(settings);
+        std::vector<TBatchResult> results;
         for (;;) {
-            std::size_t index;
+            std::size_t begin;
             {
                 std::lock_guard lock(mutex);
                 if (stop || nextToClaim == count) return;
-                index = nextToClaim++;
+                begin = nextToClaim;
+                nextToClaim = std::min(count, begin + chunk);
             }
-            TBatchResult result = checker.Check(items[index]);
+            const std::size_t end = std::min(count, begin + chunk);
+            results.clear();
+            for (std::size_t i = begin; i < end; ++i) results.push_back(checker.Check(items[i]));
             std::unique_lock lock(mutex);
-            slotFreed.wait(lock, [&] { return stop || index < nextToDeliver + window; });
+            slotFreed.wait(lock, [&] { return stop || end <= nextToDeliver + window; });
             if (stop) return;
-            ring[index % window] = std::move(result);
-            if (index == nextToDeliver) resultStored.notify_one();
+            for (std::size_t i = begin; i < end; ++i)
+                ring[i % window] = std::move(results[i - begin]);
+            if (begin == nextToDeliver) resultStored.notify_one();
         }
     };
     std::vector<std::thread> workers;
