@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -172,6 +173,21 @@ TEST_F(PlacementFileTest, QtWindowRoundTrip) {
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_FALSE(SaveWindowPlacement(&window, "Main"));
+}
+
+TEST_F(PlacementFileTest, WrittenOnCloseEvenWhenNotRestored) {
+    // No host settings: the window opens centred, and its placement is still kept.
+    QWidget window;
+    window.resize(400, 300);
+    RestoreWindowPlacement(&window);
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SaveWindowPlacement(&window));
+    const TWindowPlacement saved = ReadWindowPlacement(DefaultPlacementSection());
+    EXPECT_TRUE(saved.IsMaximized);
+    EXPECT_EQ(saved.Width, window.width());
+    EXPECT_EQ(saved.Height, window.height());
+    EXPECT_GT(saved.Width, 400);  // the maximised size, not the normal one
 }
 
 }  // namespace
