@@ -8,7 +8,7 @@ seconds=${1:-30}
 shift || true
 scripts/build.sh fuzz >/dev/null 2>&1 || scripts/build.sh fuzz
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(frm_load_fuzz library_fuzz els_validate_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(frm_load_fuzz library_fuzz els_validate_fuzz dbf_table_fuzz)
 status=0
 for t in "${targets[@]}"; do
     bin=build-fuzz/bin/$t
