@@ -2,9 +2,9 @@
 // converts any error into its neutral result plus a recorded error. Nothing is thrown across
 // the C boundary.
 #include <cstring>
-#include <filesystem>
 #include <new>
 
+#include "engine/formdata/AtomicFile.h"
 #include "engine/formdata/ELSFile.h"
 #include "engine/text/Errors.h"
 #include "engine/text/NumText.h"
@@ -101,6 +101,16 @@ TValidationOutcome ValidateOpenForm(bool stopOnFirstError) {
     }
 }
 
+// Whether the form file that Load read is (still) there; a path that cannot be examined now
+// counts as none, as Load has already reported on the same path.
+bool FileWasThere(const std::string& fileName) {
+    try {
+        return RegularFileExists(fileName);
+    } catch (const EInOutError&) {
+        return false;
+    }
+}
+
 int32_t OpenCommand(const char* fileName) {
     if (!fileName) return TN_NO_FILE_NAME;
     LibraryState& state = State();
@@ -111,8 +121,7 @@ int32_t OpenCommand(const char* fileName) {
     // An empty name is not an error of the command (it opens the constructor's form), but the
     // host can read why nothing was loaded.
     if (!state.Form->LastError.empty()) RecordError("ETaxError", state.Form->LastError);
-    std::error_code ec;
-    const bool readFile = state.Form->LastError.empty() && std::filesystem::exists(fileName, ec);
+    const bool readFile = state.Form->LastError.empty() && FileWasThere(fileName);
     return readFile && state.Form->HeaderRead != state.Form->ExpectedHeader ? TN_HEADER_MISMATCH
                                                                             : TN_OK;
 }
@@ -257,7 +266,7 @@ int32_t TN_CALL tnGetLastErrorClass(char* buffer, int32_t size) {
     return CopyBounded(Caller().LastErrorClass, buffer, size);
 }
 
-void TN_CALL tnSetMessageHandler(void (*handler)(const char* text, int32_t kind)) {
+void TN_CALL tnSetMessageHandler(TnMessageHandler handler) {
     LibraryCall call;
     ClearLastError();
     State().Handler = handler;

@@ -8,11 +8,6 @@
 namespace tn::fieldlib {
 namespace {
 
-std::string BaseName(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Versions compare as signed 32-bit words, high word first, as the host's installer does.
 bool AtLeast(int32_t high, int32_t low, int32_t requiredHigh, int32_t requiredLow) {
     return high != requiredHigh ? high > requiredHigh : low >= requiredLow;
@@ -36,7 +31,7 @@ std::optional<std::string> CheckHostVersion(const std::string& executableName,
 }
 
 std::optional<std::string> CheckHost(const std::string& executablePath) {
-    const std::string name = BaseName(executablePath);
+    const std::string name = platform::FileNameOf(executablePath);
     if (UpperAscii(name) != "NORVIKCENTRAL.EXE") return std::nullopt;
     return CheckHostVersion(name, platform::ReadFileVersion(executablePath));
 }

@@ -1,11 +1,11 @@
 #include "fieldlib/LibraryState.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "engine/text/Errors.h"
+#include "platform/MessageBox.h"
 
 namespace tn::fieldlib {
 namespace {
@@ -13,12 +13,6 @@ namespace {
 std::recursive_mutex& LibraryLock() {
     static std::recursive_mutex lock;
     return lock;
-}
-
-void WriteToStandardError(const std::string& text) {
-    std::string line = text;
-    std::replace(line.begin(), line.end(), '\r', '\n');
-    std::fprintf(stderr, "TN2008DJdll: %s\n", line.c_str());
 }
 
 // The messages this thread's handler is showing, innermost last.
@@ -63,9 +57,14 @@ void RecordError(const char* className, const std::string& message) {
 
 void ShowMessage(const std::string& text, int32_t kind) {
     const MessageHandler handler = State().Handler;
-    if (!handler ||
-        std::find(messagesShown.begin(), messagesShown.end(), text) != messagesShown.end()) {
-        WriteToStandardError(text);
+    if (!handler) {
+        platform::ShowMessageBox(text, kind == TN_MESSAGE_INFORMATION
+                                           ? platform::MessageBoxKind::Information
+                                           : platform::MessageBoxKind::Error);
+        return;
+    }
+    if (std::find(messagesShown.begin(), messagesShown.end(), text) != messagesShown.end()) {
+        platform::ReportDiagnostic(text);
         return;
     }
     CallerState& caller = Caller();

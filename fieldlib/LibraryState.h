@@ -14,10 +14,11 @@
 
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/validation/DJFormValidation.h"
+#include "fieldlib/TN2008DJdll.h"
 
 namespace tn::fieldlib {
 
-using MessageHandler = void (*)(const char* text, int32_t kind);
+using MessageHandler = TnMessageHandler;
 
 struct LibraryState {
     std::unique_ptr<TDJFormFileObject> Form;  // null when no form is open
@@ -62,10 +63,11 @@ TDJFormFileObject& OpenForm();
 void ClearLastError();
 void RecordError(const char* className, const std::string& message);
 
-// Shows a message box: the host's handler, or standard error when none is set. The calling
+// Shows a message box: the host's handler, or the platform's message box when none is set. The calling
 // thread's last error is kept across the handler (calls the handler makes into the library
 // do not replace it). A message shown again from inside the handler that is showing it goes
-// to standard error instead, so a handler that calls back cannot recurse without end.
+// to the platform's diagnostics instead, so a handler that calls back cannot recurse without
+// end.
 void ShowMessage(const std::string& text, int32_t kind);
 
 // Copies text into a caller's buffer of `size` bytes: at most size - 1 bytes and a NUL,

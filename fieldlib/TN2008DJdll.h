@@ -20,7 +20,8 @@
  *   tnGetFieldText and tnGetErrorList, which return the full length and copy at most
  *   size - 1 bytes and a NUL.
  * - Message boxes (the host upgrade message, unsupported calls) go to the handler set with
- *   tnSetMessageHandler, or to standard error when none is set.
+ *   tnSetMessageHandler; when none is set, Windows shows them with MessageBoxA and other
+ *   systems write them to standard error.
  * - Threads: calls may come from several threads; they run one at a time on one lock, on the
  *   one open form of the process. The last error and returned text belong to the calling
  *   thread. A message handler may call back into the library from inside the handler; the
@@ -73,6 +74,11 @@ enum {
 /* Kinds of message passed to the message handler. */
 enum { TN_MESSAGE_ERROR = 1, TN_MESSAGE_INFORMATION = 2 };
 
+/* The host's message handler: called with the message text (system code page, "\r" between
+ * lines) and its kind, on the thread of the call that shows it, before that call returns.
+ * It has the library's calling convention (stdcall on Windows). */
+typedef void(TN_CALL* TnMessageHandler)(const char* text, int32_t kind);
+
 TN_EXPORT int32_t TN_CALL tnDoCommand(int32_t command, const char* fileName, int32_t unread);
 TN_EXPORT void TN_CALL SetFieldPCharStr(int32_t field, const char* value);
 TN_EXPORT void TN_CALL SetFieldStr(int32_t field, const char* value, int32_t unread);
@@ -97,7 +103,7 @@ TN_EXPORT char* TN_CALL GetRequiredCentralVersion(char* buffer);
 /* Added for new hosts. */
 TN_EXPORT int32_t TN_CALL tnGetLastError(char* buffer, int32_t size);
 TN_EXPORT int32_t TN_CALL tnGetLastErrorClass(char* buffer, int32_t size);
-TN_EXPORT void TN_CALL tnSetMessageHandler(void (*handler)(const char* text, int32_t kind));
+TN_EXPORT void TN_CALL tnSetMessageHandler(TnMessageHandler handler);
 TN_EXPORT int32_t TN_CALL tnGetFieldText(int32_t field, char* buffer, int32_t size);
 TN_EXPORT int32_t TN_CALL tnGetErrorList(char* buffer, int32_t size);
 

@@ -1,7 +1,6 @@
 #include "platform/FileVersion.h"
 
 #include <charconv>
-#include <fstream>
 
 namespace tn::platform {
 
@@ -27,13 +26,6 @@ std::optional<FileVersion> ParseVersionText(const std::string& text) {
     for (; p != end; ++p)
         if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return std::nullopt;
     return FileVersion{(parts[0] << 16) | parts[1], (parts[2] << 16) | parts[3]};
-}
-
-std::optional<FileVersion> ReadFileVersion(const std::string& executablePath) {
-    std::ifstream note(executablePath + ".version");
-    std::string line;
-    if (!note || !std::getline(note, line)) return std::nullopt;
-    return ParseVersionText(line);
 }
 
 }  // namespace tn::platform

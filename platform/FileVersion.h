@@ -1,10 +1,10 @@
 // File versions of executables, as (major, minor, release, build).
 //
-// On Windows this is the file's version resource. On Linux executables carry none, so a host
-// ships a version note beside its executable: a text file named after the executable with
-// ".version" appended (NorvikCentral.exe -> NorvikCentral.exe.version) whose first line is the
-// version, four numbers separated by "." or "," ("1.7.4.0"). Our own binaries know their
-// version at build time (see ProductVersion()).
+// On Windows this is the file version of the file's version resource (FileVersionWin32.cc).
+// On Linux executables carry none, so a host ships a version note beside its executable: a
+// text file named after the executable with ".version" appended (NorvikCentral.exe ->
+// NorvikCentral.exe.version) whose first line is the version, four numbers separated by "."
+// or "," ("1.7.4.0") (FileVersionPosix.cc).
 #pragma once
 
 #include <cstdint>

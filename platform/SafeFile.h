@@ -8,7 +8,11 @@
 //   leaves hard links joined.
 // Errors raise EInOutError naming the file.
 //
-// Linux implementation: SafeFilePosix.cc. A Windows one keeps these declarations.
+// Linux implementation: SafeFilePosix.cc. Windows: SafeFileWin32.cc, with the system's own
+// terms: regular means a disk file that is no folder, device or special file (device names
+// such as NUL or \\.\pipe\ are refused unopened); "read-only" is the file's read-only
+// attribute; a replacement goes through ReplaceFileW, which keeps attributes and security in
+// place of owner, group and mode; the same file is the same volume serial and file index.
 #pragma once
 
 #include <cstddef>
