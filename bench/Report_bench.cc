@@ -8,6 +8,7 @@
 #include "app/output/XlsWriter.h"
 #include "app/output/qt/OffscreenGui.h"
 #include "app/output/qt/PdfWriter.h"
+#include "engine/choices/CategoryItemList.h"
 #include "engine/formdata/DJFormFileObject.h"
 
 namespace {
@@ -35,8 +36,11 @@ std::unique_ptr<TDJFormFileObject> CompleteForm() {
 }
 
 report::TReportDocument Report(TDJFormFileObject& form) {
+    static const TCategoryItemList categories;
+    static const report::TCategoryLookupOf<TCategoryItemList> categoryTexts(categories);
     report::TdmPrintDJ data;
     data.SetForm(form);
+    data.SetCategoryList(&categoryTexts);
     data.SetFormIsValid(true);
     data.SetPrintedAt("15/08/2008 10:30:00");
     return data.Print();

@@ -27,6 +27,8 @@ TEST_F(CliExport, WritesEachTypeByItsExtension) {
         EXPECT_EQ(run.out, "wrote " + dir_.File(name) + "\n");
         EXPECT_EQ(ReadBytes(dir_.File(name)).substr(0, start.size()), start) << name;
     }
+    // The claim lines carry their category texts.
+    EXPECT_NE(ReadBytes(dir_.File("claim.RTF")).find("CAT1 - Re-refined Base Oil"), std::string::npos);
 }
 
 TEST_F(CliExport, AnInvalidFormIsStillWrittenWithItsFirstErrorAndExitOne) {

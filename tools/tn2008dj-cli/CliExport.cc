@@ -7,6 +7,7 @@
 #include "app/output/TdmPrintDJ.h"
 #include "app/output/qt/FileDevices.h"
 #include "app/output/qt/OffscreenGui.h"
+#include "engine/choices/CategoryItemList.h"
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/text/StrProc.h"
 #include "engine/validation/FormValidation.h"
@@ -43,8 +44,11 @@ int Export(const Args& args, TConsole& console) {
     if (!form.Load()) throw UsageError(form.LastError);
     const TValidationOutcome outcome = ValidateDJForm(form, true);
 
+    const TCategoryItemList categories;
+    const report::TCategoryLookupOf<TCategoryItemList> categoryTexts(categories);
     report::TdmPrintDJ data;
     data.SetForm(form);
+    data.SetCategoryList(&categoryTexts);
     data.SetFormIsValid(outcome.Valid);
     const report::TReportDocument document = data.Print();
     if (fileType == "pdf") report::EnsureGuiApplication();

@@ -17,7 +17,7 @@ constexpr double kBodyTop = kMargin + kHeaderHeight;
 constexpr double kBodyBottom = 297.128 - kMargin - kFooterHeight;
 
 TEST(ClaimReport, VErrorWarningsArePrintedExactlyWhenTheFormIsNotValid) {
-    FakeCategories categories;
+    ClaimCategories categories;
     for (bool valid : {true, false}) {
         TDJFormFileObject form;
         FillCompleteClaim(form, 3);
@@ -34,7 +34,7 @@ TEST(ClaimReport, VErrorWarningsArePrintedExactlyWhenTheFormIsNotValid) {
 
 TEST(ClaimReport, NoClaimLinesPrintsOneNoItemsRow) {
     TDJFormFileObject form;
-    FakeCategories categories;
+    ClaimCategories categories;
     const TReportDocument doc = PrintClaim(form, true, &categories);
     const FoundText noItems = FindText(doc, "NO ITEMS");
     ASSERT_NE(noItems.Item, nullptr);
@@ -112,7 +112,7 @@ class ClaimReportPaging : public ::testing::TestWithParam<PagingCase> {};
 TEST_P(ClaimReportPaging, DeclarationsAreNeverSplitAndClaimLinesRunOn) {
     TDJFormFileObject form;
     FillCompleteClaim(form, GetParam().lines);
-    FakeCategories categories;
+    ClaimCategories categories;
     const TReportDocument doc = PrintClaim(form, false, &categories);
     EXPECT_EQ(static_cast<int>(doc.Pages.size()), GetParam().pages);
     ExpectBandsOnEveryPage(doc);
@@ -169,7 +169,7 @@ TEST(ClaimReport, SectionsFollowEachOtherInOrder) {
 TEST(ClaimReport, EveryTextFitsItsBoxOnOneLine) {
     TDJFormFileObject form;
     FillCompleteClaim(form, 20);
-    FakeCategories categories;
+    ClaimCategories categories;
     const TReportDocument doc = PrintClaim(form, false, &categories);
     for (const auto& page : doc.Pages)
         for (const auto& t : page.Texts) {

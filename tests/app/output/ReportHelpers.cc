@@ -1,34 +1,6 @@
 #include "ReportHelpers.h"
 
-#include "engine/text/StrProc.h"
-
 namespace tn::test {
-namespace {
-
-const std::vector<std::pair<std::string, std::string>> kCategories = {
-    {"CAT1", "Re-refined Base Oil"},
-    {"CAT2", "Other Re-refined Base Oils"},
-    {"CAT3", "Diesel Fuels"},
-    {"CAT4", "Diesel Extenders"},
-    {"CAT5", "High Grade Industrial  Burner Oils"},
-    {"CAT6", "Low Grade Industrial Burner Oils"},
-    {"CAT8", "Eligible Oil for a Specified Use"},
-    {"AB01", "Additional Benefit for FY 2006/07"},
-    {"AB02", "Additional Benefit for FY 2007/08"},
-    {"AB03", "Additional Benefit for FY 2008/09"}};
-
-}  // namespace
-
-std::string FakeCategories::DisplayText(const std::string& code, const std::string& format) const {
-    for (const auto& [known, description] : kCategories) {
-        if (!SameTextAscii(known, code)) continue;
-        std::string text = format;
-        text.replace(text.find("%s"), 2, known);
-        text.replace(text.find("%s"), 2, description);
-        return text;
-    }
-    return "";
-}
 
 void FillCompleteClaim(TDJFormFileObject& form, int lines) {
     form.SetValue(djfield::kTaxAgentNumber, "12345678");

@@ -1,5 +1,5 @@
-// Helpers for tests of the claim report: a DJ form with claim lines, a category lookup that
-// behaves like the program's list, and searches of a page model.
+// Helpers for tests of the claim report: a DJ form with claim lines, the category list, and
+// searches of a page model.
 #pragma once
 
 #include <map>
@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "app/output/TdmPrintDJ.h"
+#include "engine/choices/CategoryItemList.h"
 #include "engine/formdata/DJFormFileObject.h"
 
 namespace tn::test {
 
-// The ten oil categories; codes compare without regard to case, the text keeps the code as
-// the list holds it.
-class FakeCategories : public report::TCategoryLookup {
+// The program's category list as the report sees it.
+class ClaimCategories : public report::TCategoryLookup {
   public:
-    std::string DisplayText(const std::string& code, const std::string& format) const override;
+    std::string DisplayText(const std::string& code, const std::string& format) const override {
+        return list_.DisplayText(code, format);
+    }
+
+  private:
+    TCategoryItemList list_;
 };
 
 // A complete claim with `lines` claim lines (codes CAT1, CAT2, ... in turn, quantities 1000,

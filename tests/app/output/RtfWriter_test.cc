@@ -79,7 +79,7 @@ TEST(RtfWriterWithLibreOffice, TheClaimOpensAsOnePageWithItsTexts) {
     TempDir dir;
     TDJFormFileObject form;
     FillCompleteClaim(form, 3);
-    FakeCategories categories;
+    ClaimCategories categories;
     WriteRtf(PrintClaim(form, false, &categories), dir.File("claim.rtf"));
     const std::string pdf = ConvertWithLibreOffice(dir, "claim.rtf", "pdf");
     ASSERT_FALSE(pdf.empty());

@@ -22,7 +22,7 @@ class ClaimFeed : public ::testing::TestWithParam<FeedCase> {};
 TEST_P(ClaimFeed, OffersTheWholePairsOfTheClaimList) {
     TDJFormFileObject form;
     form.SetList(djfield::kClaimLines, GetParam().claimList);
-    FakeCategories categories;
+    ClaimCategories categories;
     TdmPrintDJ data;
     data.SetForm(form);
     data.SetCategoryList(&categories);

@@ -133,7 +133,7 @@ TEST(XlsWriterWithFreexl, ClaimLinesAreInTheirCells) {
     TempDir dir;
     TDJFormFileObject form;
     FillCompleteClaim(form, 20);
-    FakeCategories categories;
+    ClaimCategories categories;
     const TReportDocument doc = PrintClaim(form, false, &categories);
     WriteXls(doc, dir.File("claim.xls"));
     const auto cells = ReadWithFreexl(dir.File("claim.xls"));
@@ -183,7 +183,7 @@ TEST(XlsWriterWithLibreOffice, TheClaimConvertsToCsvWithItsLinesInCells) {
     TempDir dir;
     TDJFormFileObject form;
     FillCompleteClaim(form, 2);
-    FakeCategories categories;
+    ClaimCategories categories;
     WriteXls(PrintClaim(form, true, &categories), dir.File("claim.xls"));
     const std::string csv = ConvertWithLibreOffice(dir, "claim.xls", "csv");
     ASSERT_FALSE(csv.empty());

@@ -61,7 +61,7 @@ class PdfOfClaim : public ::testing::Test {
     }
     TempDir dir;
     TDJFormFileObject form;
-    FakeCategories categories;
+    ClaimCategories categories;
     TReportDocument document;
     std::string pdf;
 };

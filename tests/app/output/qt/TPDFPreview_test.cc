@@ -63,7 +63,7 @@ class Preview : public ::testing::Test {
     ScopedEnv env_;
     RecordingDialogs dialogs_;
     TDJFormFileObject form_;
-    FakeCategories categories_;
+    ClaimCategories categories_;
 };
 
 TEST_F(Preview, ShowsEveryPageAndFindsTextPageByPage) {
