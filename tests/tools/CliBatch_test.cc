@@ -96,6 +96,25 @@ TEST_F(CliBatch, AllListsEachFormsMessagesAndRecursiveTakesSubfolders) {
     EXPECT_EQ(run.exitCode, 2);
 }
 
+// Inside a folder, a link to a form is a form; a link to a folder is not walked (no loops),
+// not even with --recursive; a dangling link named like a form is reported.
+TEST_F(CliBatch, LinksInFoldersLeadToFilesNotToFolders) {
+    WriteForm("jobs/a.FRM");
+    WriteForm("jobs/sub/b.FRM");
+    WriteForm("other/c.FRM", kTwoErrors);
+    std::filesystem::create_symlink(Path("other/c.FRM"), Path("jobs/link.FRM"));
+    std::filesystem::create_symlink(Path("other"), Path("jobs/other.FRM"));
+    std::filesystem::create_symlink(Path("jobs"), Path("jobs/sub/loop"));
+    std::filesystem::create_symlink(Path("gone.FRM"), Path("jobs/z.FRM"));
+    const CommandResult run = Run("validate --recursive " + Quoted("jobs"));
+    EXPECT_EQ(run.out, Path("jobs/a.FRM") + ": OK\n" + Path("jobs/link.FRM") +
+                           ": INVALID 2 messages\n" + Path("jobs/sub/b.FRM") + ": OK\n" +
+                           Path("jobs/z.FRM") + ": ERROR Cannot open file \"" + Path("jobs/z.FRM") +
+                           "\": No such file or directory\n" +
+                           "4 forms: 2 valid, 1 invalid, 1 error\n");
+    EXPECT_EQ(run.exitCode, 2);
+}
+
 TEST_F(CliBatch, ExitCodeTellsTheWorstOutcome) {
     WriteForm("valid.FRM");
     WriteForm("invalid.FRM", kTwoErrors);

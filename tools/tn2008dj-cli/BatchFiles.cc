@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/FolderListing.h"
+
 namespace tn::cli {
 namespace {
-namespace fs = std::filesystem;
 
 bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
     if (name.size() <= suffix.size()) return false;
@@ -17,38 +18,26 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
     });
 }
 
-struct TFolderEntry {
-    std::string Name;
-    fs::path Path;
-    bool Folder = false;        // a folder itself, not a link to one
-    bool LinkToFolder = false;  // neither walked nor a file to check
-};
-
-void AddFolder(const fs::path& folder, std::string_view extension, bool recursive,
+void AddFolder(const std::string& folder, std::string_view extension, bool recursive,
                std::vector<TBatchItem>& items) {
-    std::error_code ec;
-    std::vector<TFolderEntry> entries;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        // The type comes with the folder listing on most file systems: only a link is
-        // examined further.
-        std::error_code typeError;
-        const bool link = it->is_symlink(typeError);
-        const bool subfolder = !link && it->is_directory(typeError);
-        const bool linkToFolder = link && fs::is_directory(it->path(), typeError);
-        entries.push_back({it->path().filename().string(), it->path(), subfolder, linkToFolder});
-    }
-    if (ec) {
-        items.push_back({folder.string(), "Cannot read the folder: " + ec.message()});
+    std::vector<platform::TFolderEntry> entries;
+    std::string error;
+    if (!platform::ListFolder(folder, entries, error)) {
+        items.push_back({folder, "Cannot read the folder: " + error});
         return;
     }
     std::sort(entries.begin(), entries.end(),
-              [](const TFolderEntry& a, const TFolderEntry& b) { return a.Name < b.Name; });
-    for (const TFolderEntry& entry : entries) {
-        if (entry.Folder) {
-            if (recursive) AddFolder(entry.Path, extension, recursive, items);
-        } else if (EndsWithNoCase(entry.Name, extension) && !entry.LinkToFolder) {
-            items.push_back({entry.Path.string(), {}});
+              [](const platform::TFolderEntry& a, const platform::TFolderEntry& b) {
+                  return a.Name < b.Name;
+              });
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const platform::TFolderEntry& entry : entries) {
+        if (entry.Kind == platform::TEntryKind::Folder) {
+            if (recursive) AddFolder(prefix + entry.Name, extension, recursive, items);
+        } else if (entry.Kind == platform::TEntryKind::Other &&
+                   EndsWithNoCase(entry.Name, extension)) {
+            // Whether it is a regular file shows when it is checked.
+            items.push_back({prefix + entry.Name, {}});
         }
     }
 }
@@ -57,7 +46,7 @@ void AddFolder(const fs::path& folder, std::string_view extension, bool recursiv
 
 bool IsFolder(const std::string& operand) {
     std::error_code ec;
-    return fs::is_directory(operand, ec);
+    return std::filesystem::is_directory(operand, ec);
 }
 
 std::vector<TBatchItem> ExpandOperands(const std::vector<std::string>& operands,
