@@ -10,6 +10,7 @@
 #include "engine/formdata/ELSFile.h"
 #include "engine/validation/FormValidation.h"
 #include "tools/tn2008dj-cli/BatchCommand.h"
+#include "tools/tn2008dj-cli/CliExport.h"
 #include "tools/tn2008dj-cli/CliOptions.h"
 
 namespace tn::cli {
@@ -257,6 +258,7 @@ const std::vector<TCommand>& Commands() {
         {"els", Els, kElsUsage},
         {"validate", Validate, kValidateUsage},
         {"check-els", CheckEls, kCheckElsUsage},
+        {"export", Export, kExportUsage},
     };
     return commands;
 }

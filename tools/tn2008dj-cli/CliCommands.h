@@ -52,8 +52,7 @@ struct TCommand {
     const char* Usage;  // the command's usage lines and what its options do
 };
 
-// The commands over the engine, in the order the overall usage lists them (the program adds
-// the export command, which needs the report layer).
+// The commands in the order the overall usage lists them.
 const std::vector<TCommand>& Commands();
 // The command of that name; null for none.
 const TCommand* FindCommand(const std::vector<TCommand>& commands, const std::string& name);

@@ -14,14 +14,9 @@
 #include "tools/tn2008dj-cli/CliOptions.h"
 
 namespace tn::cli {
+namespace {
 
-const char kExportUsage[] =
-    "usage: tn2008dj-cli export [--] FORM.FRM OUT.pdf|OUT.rtf|OUT.xls\n"
-    "Writes the printed claim report as a file of the output's type. The form is validated\n"
-    "first (stopping at the first error), so that the report's V-error warnings are right;\n"
-    "exit 1 for an invalid form, whose file is written all the same.\n";
-
-int Export(const Args& args, TConsole& console) {
+int RunExport(const Args& args, TConsole& console) {
     const TCommandLine line = ParseCommandLine(args, {});
     if (line.Help) {
         console.Out << kExportUsage;
@@ -59,4 +54,9 @@ int Export(const Args& args, TConsole& console) {
     return outcome.Valid ? 0 : 1;
 }
 
+}  // namespace
 }  // namespace tn::cli
+
+extern "C" int TnCliExport(const tn::cli::Args& args, tn::cli::TConsole& console) {
+    return tn::cli::RunExport(args, console);
+}

@@ -4,24 +4,13 @@
 
 #include "platform/Terminal.h"
 #include "tools/tn2008dj-cli/CliCommands.h"
-#ifdef TN_CLI_EXPORT
-#include "tools/tn2008dj-cli/CliExport.h"
-#endif
 
 namespace {
 
 using namespace tn::cli;
 
-std::vector<TCommand> AllCommands() {
-    std::vector<TCommand> commands = Commands();
-#ifdef TN_CLI_EXPORT
-    commands.push_back({"export", Export, kExportUsage});
-#endif
-    return commands;
-}
-
 int Run(const Args& args, TConsole& console) {
-    const std::vector<TCommand> commands = AllCommands();
+    const std::vector<TCommand>& commands = Commands();
     const std::string usage = OverallUsage(commands);
     if (args.empty()) {
         std::cerr << usage;
