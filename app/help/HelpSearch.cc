@@ -50,6 +50,7 @@ std::string PlainTextOfHtml(std::string_view html) {
         if (html.compare(at, 4, "<!--") == 0) {
             const size_t end = html.find("-->", at + 4);
             at = end == std::string_view::npos ? html.size() : end + 3;
+            text.push_back(' ');
             continue;
         }
         const size_t close = html.find('>', at);

@@ -103,7 +103,9 @@ std::vector<TSiteMapEntry> ParseSiteMap(std::string_view text) {
     // The lists being filled, outermost first. Pointers stay valid: a list is only appended
     // to while it is the innermost one, and the lists above it are not touched meanwhile.
     std::vector<std::vector<TSiteMapEntry>*> open{&root};
-    int flattened = 0;  // <UL> levels beyond the depth limit, read into their parent
+    // For each <UL> not yet closed: whether it opened a level (or was read into its parent:
+    // a list before any entry, or beyond the depth limit).
+    std::vector<bool> lists;
     size_t at = 0;
     while ((at = text.find('<', at)) != std::string_view::npos) {
         if (StartsWithNoCase(text, at, "<!--")) {
@@ -117,16 +119,13 @@ std::vector<TSiteMapEntry> ParseSiteMap(std::string_view text) {
         const std::string_view tag = text.substr(at, close - at + 1);
         if (StartsWithNoCase(tag, 0, "<ul")) {
             std::vector<TSiteMapEntry>& current = *open.back();
-            if (static_cast<int>(open.size()) > kMaxSiteMapDepth || current.empty()) {
-                ++flattened;
-            } else {
-                open.push_back(&current.back().Children);
-            }
+            const bool opens = static_cast<int>(open.size()) <= kMaxSiteMapDepth && !current.empty();
+            if (opens) open.push_back(&current.back().Children);
+            lists.push_back(opens);
         } else if (StartsWithNoCase(tag, 0, "</ul")) {
-            if (flattened > 0) {
-                --flattened;
-            } else if (open.size() > 1) {
-                open.pop_back();
+            if (!lists.empty()) {
+                if (lists.back()) open.pop_back();
+                lists.pop_back();
             }
         } else if (StartsWithNoCase(tag, 0, "<object") &&
                    DecodeEntities(Attribute(tag, "type")) == "text/sitemap") {
@@ -136,6 +135,7 @@ std::vector<TSiteMapEntry> ParseSiteMap(std::string_view text) {
                 }
                 return text.size();
             }();
+            if (end == text.size()) break;  // cut off inside the entry
             TSiteMapEntry entry;
             for (size_t p = text.find('<', close); p < end; p = text.find('<', p + 1)) {
                 if (!StartsWithNoCase(text, p, "<param")) continue;
