@@ -2,10 +2,11 @@
 
 #include <chm_lib.h>
 
+#include "app/help/ChmLayout.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace tn {
@@ -24,82 +25,7 @@ std::string EntryText(const std::string& data, size_t at, size_t length) {
     return std::string(text.substr(0, text.find('\0')));
 }
 
-// A little-endian unsigned integer of size bytes at data[at].
-std::uint64_t LittleEndian(const std::string& data, size_t at, size_t size) {
-    std::uint64_t value = 0;
-    for (size_t i = size; i > 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(data[at + i - 1]);
-    }
-    return value;
-}
-
-// An ENCINT of a directory entry: 7 bits a byte, most significant first, the high bit set on
-// all bytes but the last. False when it runs past end or past nine bytes.
-bool ReadEncInt(const std::string& block, size_t& at, size_t end, std::uint64_t& value) {
-    value = 0;
-    for (int i = 0; i < 9 && at < end; ++i) {
-        const unsigned char byte = static_cast<unsigned char>(block[at++]);
-        value = (value << 7) | (byte & 0x7F);
-        if ((byte & 0x80) == 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
-
-// The names in every listing chunk (PMGL) of the help file's directory. chmlib's own
-// enumeration follows the chain of chunks from the header's first-chunk field, which help
-// compilers do not all fill in right (chmcmd names the last chunk as the first), so the chunks are read
-// here one by one instead. Bounded by the file: a damaged directory gives what was readable.
-std::vector<std::string> TChmFile::DirectoryNames(const std::string& path) {
-    constexpr std::uint64_t kMaxBlockSize = 1u << 16;
-    constexpr std::uint64_t kMaxNameSize = 1024;
-    std::vector<std::string> names;
-    std::ifstream in(path, std::ios::binary);
-    auto readAt = [&in](std::uint64_t offset, size_t size, std::string& data) {
-        data.assign(size, '\0');
-        in.clear();
-        in.seekg(static_cast<std::streamoff>(offset));
-        in.read(data.data(), static_cast<std::streamsize>(size));
-        return static_cast<size_t>(in.gcount()) == size;
-    };
-    std::string header;
-    if (!readAt(0, 0x58, header) || header.compare(0, 4, "ITSF") != 0) return names;
-    const std::uint64_t directory = LittleEndian(header, 0x48, 8);
-    std::string itsp;
-    if (!readAt(directory, 0x54, itsp) || itsp.compare(0, 4, "ITSP") != 0) return names;
-    const std::uint64_t headerLength = LittleEndian(itsp, 0x08, 4);
-    const std::uint64_t blockSize = LittleEndian(itsp, 0x10, 4);
-    const std::uint64_t blocks = LittleEndian(itsp, 0x2C, 4);
-    if (blockSize < 0x20 || blockSize > kMaxBlockSize || blocks > (1u << 20)) return names;
-    std::string block;
-    for (std::uint64_t b = 0; b < blocks; ++b) {
-        if (!readAt(directory + headerLength + b * blockSize, static_cast<size_t>(blockSize), block)) {
-            break;
-        }
-        if (block.compare(0, 4, "PMGL") != 0) continue;
-        const std::uint64_t freeSpace = LittleEndian(block, 0x04, 4);
-        if (freeSpace > blockSize - 0x14) continue;
-        const size_t end = static_cast<size_t>(blockSize - freeSpace);
-        size_t at = 0x14;
-        while (at < end) {
-            std::uint64_t length = 0;
-            std::uint64_t ignored = 0;
-            if (!ReadEncInt(block, at, end, length) || length > kMaxNameSize ||
-                length > end - at) {
-                break;
-            }
-            std::string name = block.substr(at, static_cast<size_t>(length));
-            at += static_cast<size_t>(length);
-            if (!ReadEncInt(block, at, end, ignored) || !ReadEncInt(block, at, end, ignored) ||
-                !ReadEncInt(block, at, end, ignored)) {
-                break;
-            }
-            names.push_back(std::move(name));
-        }
-    }
-    return names;
-}
 
 TChmFile::~TChmFile() {
     Close();
@@ -109,6 +35,7 @@ void TChmFile::Close() {
     if (handle_ != nullptr) chm_close(handle_);
     handle_ = nullptr;
     path_.clear();
+    names_.clear();
     title_.clear();
     defaultTopic_.clear();
     contentsFile_.clear();
@@ -123,12 +50,22 @@ bool TChmFile::Open(const std::string& path) {
         error_ = "The help file \"" + path + "\" does not exist.";
         return false;
     }
+    TChmLayout layout = ReadChmLayout(path);
+    if (!layout.Readable) {
+        error_ = "The file \"" + path + "\" is not a readable help file.";
+        return false;
+    }
+    if (!ChmCompressionIsSound(path, layout)) {
+        error_ = "The help file \"" + path + "\" is damaged.";
+        return false;
+    }
     handle_ = chm_open(path.c_str());
     if (handle_ == nullptr) {
         error_ = "The file \"" + path + "\" is not a readable help file.";
         return false;
     }
     path_ = path;
+    for (TChmEntry& entry : layout.Entries) names_.push_back(std::move(entry.Name));
     ReadSystem();
     return true;
 }
@@ -161,11 +98,10 @@ bool TChmFile::Exists(std::string_view name) const {
 
 std::vector<std::string> TChmFile::Files() const {
     std::vector<std::string> names;
-    if (handle_ == nullptr) return names;
-    for (std::string& name : DirectoryNames(path_)) {
+    for (const std::string& name : names_) {
         const bool own = name.size() > 1 && name[0] == '/' && name[1] != '#' && name[1] != '$' &&
                          name.back() != '/';
-        if (own && Exists(name)) names.push_back(std::move(name));
+        if (own && Exists(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -22,8 +22,9 @@ class TChmFile {
     TChmFile(const TChmFile&) = delete;
     TChmFile& operator=(const TChmFile&) = delete;
 
-    // Opens the help file at path (closing any open one). Only a regular file is opened.
-    // False when it cannot be opened or is no help file; Error() then says why.
+    // Opens the help file at path (closing any open one). Only a regular file is opened, and
+    // only when its compression tables are sound (chmlib trusts them). False when it cannot
+    // be opened, is no help file or is damaged; Error() then says why.
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return handle_ != nullptr; }
@@ -47,11 +48,11 @@ class TChmFile {
     const std::string& IndexFile() const { return indexFile_; }
 
   private:
-    static std::vector<std::string> DirectoryNames(const std::string& path);
     void ReadSystem();
 
     chmFile* handle_ = nullptr;
     std::string path_;
+    std::vector<std::string> names_;  // of the directory's listing chunks
     std::string error_;
     std::string title_;
     std::string defaultTopic_;
