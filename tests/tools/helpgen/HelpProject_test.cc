@@ -26,8 +26,8 @@ class HelpProjectTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         TMessageExtractor extractor;
-        const std::filesystem::path dir = std::filesystem::path(TN_SOURCE_DIR) / "engine/validation";
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::filesystem::path dir = std::filesystem::path(TN_SOURCE_DIR) / "engine";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
             if (entry.path().extension() != ".cc") continue;
             std::ifstream in(entry.path());
             std::ostringstream text;
