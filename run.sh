@@ -24,3 +24,17 @@ echo "== Printed claim"
 # Exit 1 only says the form is invalid; the report is written either way.
 "$cli" export "$sample" build/claim-1234.pdf || [ $? -eq 1 ]
 echo "The sample claim's report is in $(pwd)/build/claim-1234.pdf"
+echo "== The form program"
+# The program works on a copy of the sample job, so saving leaves the sample as it is.
+mkdir -p build/sample-job
+cp -n "$sample" build/sample-job/ 2>/dev/null || true
+start=(build/bin/TN2008DJ RETURN=1234 "DIR=$(pwd)/build/sample-job")
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "Opening: ${start[*]}"
+    "${start[@]}"
+else
+    build/bin/tn-screenshots build/screens RETURN=1234 "DIR=$(pwd)/build/sample-job" >/dev/null
+    echo "No display: pictures of the screens are in $(pwd)/build/screens/."
+    echo "To run the program on a display: ${start[*]}"
+    echo "(or under the stand-in host: build/bin/norvik-host-sim run --settings /tmp/host --job 1234 --data $(pwd)/build/sample-job build/bin/TN2008DJ)"
+fi

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           clang libclang-rt-14-dev
-          qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth
+          qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth xdotool
           fp-utils libchm-dev libchm-bin
           zlib1g-dev fonts-liberation2 poppler-utils qpdf libfreexl-dev
           libreoffice-writer-nogui libreoffice-calc-nogui
