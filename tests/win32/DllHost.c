@@ -852,6 +852,15 @@ static void Threads(void) {
 
 #ifdef _WIN32
 
+static unsigned Fnv1a(const char* text) {
+    unsigned hash = 2166136261u;
+    for (; *text; ++text) {
+        hash ^= (unsigned char)*text;
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
 /* What Windows hosts' folders hold besides plain files. */
 static void WindowsFiles(void) {
     char form[1200];
@@ -898,6 +907,28 @@ static void WindowsFiles(void) {
     } else {
         printf("note: no hard links in this folder (error %lu); not checked\n", GetLastError());
     }
+
+    /* Temporary files of this form left by a process that has ended are removed by the next
+     * save; those of a running process, and copies of old content, are not. The names are
+     * ".~TN", 8 hex digits of the FNV-1a hash of the form's name, 4 of the computer's name,
+     * "-", the process id, "-", a counter. */
+    char computer[MAX_COMPUTERNAME_LENGTH + 1] = "";
+    DWORD computerSize = sizeof computer;
+    GetComputerNameA(computer, &computerSize);
+    char prefix[64];
+    snprintf(prefix, sizeof prefix, ".~TN%08x%04x-", Fnv1a("win.FRM"), Fnv1a(computer) & 0xFFFFu);
+    char stale[128], live[128], copy[128];
+    snprintf(stale, sizeof stale, "%s%s", prefix, "4000000-0.tmp");
+    snprintf(live, sizeof live, "%s%lu-999.tmp", prefix, GetCurrentProcessId());
+    snprintf(copy, sizeof copy, "%s%s", prefix, "4000000-1.bak");
+    const char* leftovers[] = {stale, live, copy};
+    for (int i = 0; i < 3; ++i) CHECK(CopyBytes(samplePath, InWork(leftovers[i])));
+    CHECK_INT(api.tnDoCommand(TN_CMD_OPEN, form, 0), TN_OK);
+    CHECK_INT(api.tnDoCommand(TN_CMD_SAVE, NULL, 0), TN_OK);
+    CHECK(!FileExists(InWork(stale)));
+    CHECK(FileExists(InWork(live)));
+    CHECK(FileExists(InWork(copy)));
+    for (int i = 0; i < 3; ++i) RemoveFile(InWork(leftovers[i]));
 
     /* the .ELS file may not replace its own form (a form named *.ELS) */
     const char* elsForm = InWork("self.ELS");
