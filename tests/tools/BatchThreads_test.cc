@@ -41,8 +41,10 @@ std::vector<std::string> RunAll(const std::vector<TBatchItem>& items, int jobs, 
     std::vector<std::string> out;
     completed = RunBatch(
         items, {TBatchKind::ElsText, false}, jobs,
+        [](TBatchResult& result) { result.Report = "prepared"; },
         [&](TBatchResult& result) {
-            std::string line = result.File + (result.Valid ? " valid" : " invalid") + result.Error;
+            std::string line =
+                result.File + (result.Valid ? " valid" : " invalid") + result.Error + result.Report;
             for (const TBatchMessage& m : result.Messages)
                 line += "|" + m.Code + "|" + m.Text + "|" + m.Tag;
             out.push_back(line);

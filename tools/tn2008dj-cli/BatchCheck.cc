@@ -95,6 +95,7 @@ std::vector<TBatchMessage> TBatchChecker::Messages() const {
 }
 
 bool RunBatch(const std::vector<TBatchItem>& items, const TBatchSettings& settings, int jobs,
+              const std::function<void(TBatchResult&)>& prepare,
               const std::function<bool(TBatchResult&)>& deliver,
               const std::function<void(std::size_t delivered)>& idle) {
     const std::size_t count = items.size();
@@ -103,6 +104,7 @@ bool RunBatch(const std::vector<TBatchItem>& items, const TBatchSettings& settin
         TBatchChecker checker(settings);
         for (std::size_t i = 0; i < count; ++i) {
             TBatchResult result = checker.Check(items[i]);
+            if (prepare) prepare(result);
             if (!deliver(result)) return false;
             idle(i + 1);
         }
@@ -136,7 +138,10 @@ bool RunBatch(const std::vector<TBatchItem>& items, const TBatchSettings& settin
             }
             const std::size_t end = std::min(count, begin + chunk);
             results.clear();
-            for (std::size_t i = begin; i < end; ++i) results.push_back(checker.Check(items[i]));
+            for (std::size_t i = begin; i < end; ++i) {
+                results.push_back(checker.Check(items[i]));
+                if (prepare) prepare(results.back());
+            }
             std::unique_lock lock(mutex);
             slotFreed.wait(lock, [&] { return stop || end <= nextToDeliver + window; });
             if (stop) return;

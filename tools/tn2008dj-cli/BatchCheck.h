@@ -40,6 +40,7 @@ struct TBatchResult {
     bool Valid = false;
     std::string Error;  // set when the file could not be read or checked; then nothing else
     std::vector<TBatchMessage> Messages;  // every message of a full validation, in order
+    std::string Report;  // what the command prints for the file, when prepared (RunBatch)
 };
 
 // Checks one file after another with one validation controller. Every form is validated in
@@ -69,11 +70,14 @@ constexpr std::size_t kMaxBatchFileBytes = 16u << 20;
 
 // Checks every item with `jobs` threads (the calling thread alone for 1) and hands each
 // result to deliver on the calling thread, in item order, as soon as it and all before it
-// are done. A false from deliver stops the run: files not yet delivered are not reported.
-// idle is called on the calling thread about ten times a second while it waits, and after
-// each group of results, with the number delivered so far. Returns false when deliver
-// stopped the run.
+// are done. prepare, when given, is called on each result in the thread that checked it,
+// before it is handed over (several threads call it at once): formatting there keeps the
+// calling thread's share of the work small. A false from deliver stops the run: files not
+// yet delivered are not reported. idle is called on the calling thread about ten times a
+// second while it waits, and after each group of results, with the number delivered so far.
+// Returns false when deliver stopped the run.
 bool RunBatch(const std::vector<TBatchItem>& items, const TBatchSettings& settings, int jobs,
+              const std::function<void(TBatchResult&)>& prepare,
               const std::function<bool(TBatchResult&)>& deliver,
               const std::function<void(std::size_t delivered)>& idle);
 

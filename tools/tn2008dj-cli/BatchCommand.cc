@@ -61,21 +61,28 @@ int RunBatchCommand(const TCommandLine& line, const TBatchSettings& settings,
         pending.clear();
         return static_cast<bool>(console.Out);
     };
+    // Each result is formatted in the thread that checked it, and what only the formatting
+    // needed is released there too.
+    const auto prepare = [json, listMessages](TBatchResult& result) {
+        if (json) {
+            AppendJsonResult(result.Report, result);
+        } else {
+            AppendTextResult(result.Report, result, listMessages);
+        }
+        result.File = {};
+        result.Messages = {};
+    };
     const auto deliver = [&](TBatchResult& result) {
         if (!console.Out) return false;
         tally.Add(result);
-        if (json) {
-            AppendJsonResult(pending, result);
-        } else {
-            AppendTextResult(pending, result, listMessages);
-        }
+        pending += result.Report;
         return pending.size() < kOutputPiece || write();
     };
     const auto idle = [&](std::size_t delivered) {
         if (!pending.empty() && console.OutIsTerminal && !write()) return;
         progress.Update(delivered);
     };
-    const bool completed = RunBatch(items, settings, jobs, deliver, idle);
+    const bool completed = RunBatch(items, settings, jobs, prepare, deliver, idle);
     progress.Finish();
     if (!completed) return 2;
     if (!json) pending += tally.Summary(settings.Kind == TBatchKind::Form ? "form" : "file") + "\n";
