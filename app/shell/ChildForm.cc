@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/help/HelpContext.h"
 #include "app/shell/Cp1252.h"
 #include "app/shell/ShellTexts.h"
 
@@ -128,7 +129,7 @@ TChildForm::~TChildForm() = default;
 
 void TChildForm::SetHelpContext(int context) {
     helpContext_ = context;
-    setProperty("helpContext", context);
+    tn::SetHelpContext(this, context);
 }
 
 void TChildForm::SetProductLabel(const QString& text) {

@@ -14,6 +14,7 @@
 #include "app/shell/Colours.h"
 #include "app/shell/Cp1252.h"
 #include "app/shell/ExitWatcher.h"
+#include "engine/choices/CategoryItemList.h"
 #include "engine/formdata/DJFormFileObject.h"
 
 namespace tn {
@@ -22,6 +23,8 @@ namespace {
 constexpr int kCategoryWidth = 537;
 constexpr int kQuantityWidth = 86;
 constexpr int kGridRowHeight = 21;
+// A category shows as its code, " - " and its description.
+constexpr const char* kCategoryTextFormat = "%s - %s";
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& label, int width,
                     int maxLength = 0) {
@@ -154,7 +157,18 @@ TfmDetails::~TfmDetails() {
 }
 
 void TfmDetails::SetCategories(const TCategoryItemList* categories) {
-    (void)categories;
+    if (!categories) return;
+    TCategoryChoices choices;
+    for (int i = 0; i < categories->Count(); ++i)
+        choices.Texts.push_back(
+            categories->DisplayText(categories->Items(i).Code, kCategoryTextFormat));
+    choices.TextOf = [categories](const std::string& code) {
+        return categories->DisplayText(code, kCategoryTextFormat);
+    };
+    choices.CodeOf = [categories](const std::string& text) {
+        return categories->CodeOf(text, kCategoryTextFormat);
+    };
+    SetCategoryChoices(std::move(choices));
 }
 
 void TfmDetails::SetCategoryChoices(TCategoryChoices choices) {

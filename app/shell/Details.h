@@ -29,7 +29,8 @@ class TfmDetails : public TChildForm {
     explicit TfmDetails(QWidget* owner);
     ~TfmDetails() override;
 
-    // The category list fills the grid's choices and sets its row count.
+    // The category list (which must outlive the screen) fills the grid's choices and sets
+    // its row count.
     void SetCategories(const TCategoryItemList* categories);
     void SetCategoryChoices(TCategoryChoices choices);
 

@@ -1,5 +1,6 @@
 #include "app/shell/FormSession.h"
 
+#include "engine/choices/CategoryItemList.h"
 #include "engine/text/Errors.h"
 #include "engine/validation/FormValidation.h"
 
@@ -7,6 +8,10 @@ namespace tn {
 
 TFormSession::TFormSession() = default;
 TFormSession::~TFormSession() = default;
+
+void TFormSession::CreateCategories() {
+    categories_ = std::make_unique<TCategoryItemList>();
+}
 
 void TFormSession::LoadForm(const std::string& fileName) {
     form_ = std::make_unique<TDJFormFileObject>();

@@ -1,5 +1,5 @@
 // The form of one run as the main window holds it: the DJ form file object, the DJ validation
-// controller, the flags of the run (read-only, load failed, saved during this run) and the
+// controller, the claim categories, the flags of the run (read-only, load failed, saved during this run) and the
 // last validation result; with the decisions the main window takes on them: revalidating
 // after a change, saving, and whether closing asks "Save changes?".
 //
@@ -33,8 +33,10 @@ class TFormSession {
     void CreateValidation();
     TDJFormFileObject* Form() const { return form_.get(); }
     TDJFormValidation* Validation() const { return validation_.get(); }
-    // The claim categories (the code choice list of the claim lines).
-    const TCategoryItemList* Categories() const { return nullptr; }
+    // Creates the claim categories (the code choice list of the claim lines); ETaxError when
+    // they do not match the ATO's valid values.
+    void CreateCategories();
+    const TCategoryItemList* Categories() const { return categories_.get(); }
 
     // The change callback: rebuilds the ELS text from the form's fields and validates it,
     // stopping at the first error, with no events on the controller (a screen may have left
@@ -60,6 +62,7 @@ class TFormSession {
     bool AskSaveChangesOnClose() const { return !readOnly_ && !LoadFailed(); }
 
   private:
+    std::unique_ptr<TCategoryItemList> categories_;
     std::unique_ptr<TDJFormFileObject> form_;
     std::unique_ptr<TDJFormValidation> validation_;
     bool readOnly_ = false;

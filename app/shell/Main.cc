@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/help/HelpContext.h"
 #include "app/shell/About.h"
 #include "app/shell/ChildForm.h"
 #include "app/shell/Colouring.h"
@@ -329,6 +330,9 @@ void TfmMain::FormCreate() {
 
         step = startup::kPlacingWindow;
         RestoreWindowPlacement(this);
+
+        step = startup::kCreatingCategories;
+        session_.CreateCategories();
 
         step = startup::kLoadingData;
         session_.LoadForm(FormFileName(run_));
@@ -672,7 +676,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
     // F1 on a navigator button opens the shown screen's topic: the window takes its context.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         shown_)
-        setProperty("helpContext", shown_->HelpContext());
+        SetHelpContext(this, shown_->HelpContext());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,13 +2,17 @@
 // RETURN=<job number> DIR=<data folder> [READONLY]. This file only assembles the program: the
 // main window and its screens (app/shell) with the services of the other parts.
 #include <QApplication>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/help/HTMLHelp.h"
 #include "app/output/DocumentManagerLaunch.h"
 #include "app/output/TdmPrintDJ.h"
 #include "app/output/qt/TPDFPreview.h"
+#include "app/output/qt/TfmPrintToFile.h"
 #include "app/shell/ProgramEntry.h"
+#include "engine/choices/CategoryItemList.h"
 #include "engine/formdata/DJFormFileObject.h"
 
 namespace {
@@ -19,6 +23,11 @@ constexpr int kPrintToFileHelpContext = 1049;
 void PrintClaim(const tn::TPrintRequest& request) {
     tn::report::TdmPrintDJ data;
     data.SetForm(*request.Form);
+    std::optional<tn::report::TCategoryLookupOf<tn::TCategoryItemList>> categories;
+    if (request.Categories) {
+        categories.emplace(*request.Categories);
+        data.SetCategoryList(&*categories);
+    }
     data.SetFormIsValid(request.FormIsValid);
     tn::report::TPDFPreview preview(data.Print(), request.Parent);
     preview.ShowPreview();
@@ -32,6 +41,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> parameters(argv + 1, argv + argc);
 
     tn::TProgramServices services;
+    services.InitHelp = tn::InitContextHelp;
+    services.DoneHelp = tn::DoneContextHelp;
+    services.ShowHelp = tn::ShowContextHelp;
+    tn::report::TfmPrintToFile::SetContextHelpHook(tn::ShowContextHelp);
     services.Print = PrintClaim;
     services.PreparePrintPreview = [](const std::string& jobNo) {
         tn::report::TPDFPreview::SetJobReference(jobNo);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell/ShellTexts.h"
+#include "engine/choices/CategoryItemList.h"
 #include "engine/text/Errors.h"
 #include "support/TempDir.h"
 
@@ -97,6 +98,13 @@ TEST_F(FormSessionTest, ClosingAsksUnlessReadOnlyOrFailed) {
     session_.SetReadOnly(false);
     session_.SetLoadFailed(true);
     EXPECT_FALSE(session_.AskSaveChangesOnClose());
+}
+
+TEST_F(FormSessionTest, CategoriesAreTheTenOilCategories) {
+    EXPECT_EQ(session_.Categories(), nullptr);
+    session_.CreateCategories();
+    ASSERT_NE(session_.Categories(), nullptr);
+    EXPECT_EQ(session_.Categories()->Count(), 10);
 }
 
 TEST(ShellTextsTest, ClientSummaryIsCutAfterFiftyCharacters) {

@@ -24,7 +24,6 @@
 #include "app/shell/ValidationScreen.h"
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/text/Errors.h"
-#include "engine/text/StrProc.h"
 
 namespace tn {
 namespace {
@@ -53,28 +52,12 @@ class MessageSink : public QWidget {
     }
 };
 
-TCategoryChoices TwoCategories() {
-    TCategoryChoices choices;
-    choices.Texts = {"CAT1 - Re-refined Base Oil", "CAT3 - Diesel Fuels"};
-    const auto texts = choices.Texts;
-    choices.TextOf = [texts](const std::string& code) {
-        for (const std::string& t : texts)
-            if (SameTextAscii(t.substr(0, 4), code)) return t;
-        return std::string();
-    };
-    choices.CodeOf = [texts](const std::string& text) {
-        for (const std::string& t : texts)
-            if (SameTextAscii(t, text)) return t.substr(0, 4);
-        return std::string();
-    };
-    return choices;
-}
-
 class ScreenTest : public ::testing::Test {
   protected:
     ScreenTest() {
         const std::string file = dir_.File("1234.FRM");
         test::WriteBytes(file, test::ReadBytes(std::string(TN_SOURCE_DIR) + "/samples/jobs/1234.FRM"));
+        session_.CreateCategories();
         session_.LoadForm(file);
         session_.CreateValidation();
         owner_.resize(700, 500);
@@ -238,7 +221,7 @@ class DetailsScreenTest : public ScreenTest {
   protected:
     TfmDetails* OpenDetails() {
         auto* screen = Open(new TfmDetails(&owner_));
-        screen->SetCategoryChoices(TwoCategories());
+        screen->SetCategories(session_.Categories());
         Show(screen);
         return screen;
     }
@@ -333,6 +316,40 @@ TEST_F(DetailsScreenTest, OnlyTheRowAfterTheLastLineCanBeEdited) {
     EXPECT_FALSE(model->flags(Cell(screen, 3, 0)) & Qt::ItemIsEditable);
     model->setData(Cell(screen, 2, 1), "5");
     EXPECT_TRUE(model->flags(Cell(screen, 3, 1)) & Qt::ItemIsEditable);
+    delete screen;
+}
+
+TEST_F(DetailsScreenTest, CategoriesArePickedFromADropDownList) {
+    TfmDetails* screen = OpenDetails();
+    QTableView* grid = screen->GridView();
+    grid->setFocus();
+    grid->setCurrentIndex(Cell(screen, 2, 0));
+    grid->edit(Cell(screen, 2, 0));
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 10);
+    EXPECT_EQ(combo->maxVisibleItems(), 10);
+    EXPECT_EQ(combo->itemText(0), "CAT1 - Re-refined Base Oil");
+    EXPECT_EQ(combo->itemText(4), "CAT5 - High Grade Industrial  Burner Oils");
+    combo->setCurrentIndex(6);
+    emit combo->activated(6);
+    HandlePosted();
+    EXPECT_EQ(Cell(screen, 2, 0).data().toString(), "CAT8 - Eligible Oil for a Specified Use");
+    Edit(screen, "ebDeclarationDate")->setFocus();
+    EXPECT_EQ(Form().GetList(djfield::kClaimLines).Texts(),
+              (std::vector<std::string>{"CAT1", "125000", "CAT3", "40000", "CAT8", ""}));
+    delete screen;
+}
+
+TEST_F(DetailsScreenTest, AnUnknownCategoryShowsEmptyAndIsStoredEmpty) {
+    Form().SetList(djfield::kClaimLines, {"CAT7", "12", "cat2", "3"});
+    TfmDetails* screen = OpenDetails();
+    EXPECT_EQ(Cell(screen, 0, 0).data().toString(), "");
+    EXPECT_EQ(Cell(screen, 1, 0).data().toString(), "CAT2 - Other Re-refined Base Oils");
+    screen->GridView()->setFocus();
+    Edit(screen, "ebDeclarationDate")->setFocus();
+    EXPECT_EQ(Form().GetList(djfield::kClaimLines).Texts(),
+              (std::vector<std::string>{"", "12", "CAT2", "3"}));
     delete screen;
 }
 
