@@ -6,7 +6,8 @@
 namespace tn {
 
 int TAssociatedGroupList::AddOccurrence(std::unique_ptr<TTagItemList> occurrence) {
-    occurrences_.push_back(std::move(occurrence));
+    if (referencing_) throw ETaxError("Group holds references");
+    lists_.push_back(std::move(occurrence));
     return Count() - 1;
 }
 
@@ -15,18 +16,62 @@ TTagItemList& TAssociatedGroupList::NewOccurrence() {
 }
 
 void TAssociatedGroupList::AddItem(const TTagItemDetail& item, int occurrence) {
+    if (referencing_) throw ETaxError("Group holds references");
     if (occurrence < 0) ThrowListIndexError(occurrence);
     while (Count() <= occurrence) NewOccurrence();
     Occurrence(occurrence).Add(std::make_unique<TTagItemDetail>(item));
 }
 
+void TAssociatedGroupList::AddItemRef(const TTagItemDetail& item, int occurrence) {
+    if (!referencing_) {
+        if (!lists_.empty()) throw ETaxError("Group holds copies");
+        referencing_ = true;
+    }
+    if (occurrence < Count() - 1 || occurrence < 0) ThrowListIndexError(occurrence);
+    while (Count() <= occurrence) starts_.push_back(refs_.size());
+    refs_.push_back(&item);
+    // Copies made of the last occurrence no longer show all of it.
+    const auto k = static_cast<size_t>(occurrence);
+    if (k < lists_.size()) lists_[k].reset();
+}
+
 void TAssociatedGroupList::ClearOccurrences() {
-    occurrences_.clear();
+    lists_.clear();
+    refs_.clear();
+    starts_.clear();
+    referencing_ = false;
+}
+
+int TAssociatedGroupList::ItemCount(int index) const {
+    if (index < 0 || index >= Count()) ThrowListIndexError(index);
+    const auto k = static_cast<size_t>(index);
+    if (!referencing_) return lists_[k]->Count();
+    return static_cast<int>(RefsEnd(k) - RefsBegin(k));
+}
+
+const TTagItemDetail* TAssociatedGroupList::FindItem(int index, std::string_view tag) const {
+    if (index < 0 || index >= Count()) ThrowListIndexError(index);
+    const auto k = static_cast<size_t>(index);
+    if (!referencing_) return lists_[k]->FindTag(tag);
+    for (size_t i = RefsBegin(k), end = RefsEnd(k); i < end; ++i) {
+        if (refs_[i]->Tag == tag) return refs_[i];
+    }
+    return nullptr;
 }
 
 TTagItemList& TAssociatedGroupList::Occurrence(int index) const {
     if (index < 0 || index >= Count()) ThrowListIndexError(index);
-    return *occurrences_[static_cast<size_t>(index)];
+    const auto k = static_cast<size_t>(index);
+    if (!referencing_) return *lists_[k];
+    if (lists_.size() <= k) lists_.resize(starts_.size());
+    std::unique_ptr<TTagItemList>& list = lists_[k];
+    if (!list) {
+        list = std::make_unique<TTagItemList>();
+        for (size_t i = RefsBegin(k), end = RefsEnd(k); i < end; ++i) {
+            list->Add(std::make_unique<TTagItemDetail>(*refs_[i]));
+        }
+    }
+    return *list;
 }
 
 const std::vector<std::string>& TAssociatedGroupList::TagValues(std::string_view tag) {
@@ -40,11 +85,16 @@ const std::vector<std::string>& TAssociatedGroupList::TagValues(std::string_view
         throw ETaxError("Unknown or invalid tag found in TagValues function");
 
     std::vector<std::string>& values = columns_[column];
-    values.clear();
-    values.reserve(occurrences_.size());
-    for (const auto& occurrence : occurrences_) {
-        const TTagItemDetail* item = occurrence->FindTag(tag);
-        values.push_back(item ? item->Value : std::string());
+    const int count = Count();
+    values.resize(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const TTagItemDetail* item = FindItem(k, tag);
+        // Assigned over the column's earlier entries, keeping their storage.
+        if (item != nullptr) {
+            values[static_cast<size_t>(k)] = item->Value;
+        } else {
+            values[static_cast<size_t>(k)].clear();
+        }
     }
     return values;
 }

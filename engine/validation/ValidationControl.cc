@@ -237,6 +237,8 @@ void TValidationControl::SplitSchedules(const std::vector<std::string>& lines, s
 }
 
 void TValidationControl::ClearParsedText() {
+    // A group left selected by a walk refers to the items of the text it was walked on.
+    SelectNoGroup();
     tags_->ClearForRefill();
     itemFacts_.clear();
     text_.clear();
@@ -665,9 +667,10 @@ void TValidationControl::BuildGroup(int row) {
         }
     }
 
-    // Each item added is also noted in its occurrence's shape, for the sequence check.
+    // Each item added (the item of Tags itself, no copy) is also noted in its occurrence's
+    // shape, for the sequence check.
     const auto add = [this, &names](const TTagItemDetail& item, int occurrence) {
-        group_->AddItem(item, occurrence);
+        group_->AddItemRef(item, occurrence);
         const auto number = static_cast<size_t>(occurrence);
         if (number >= occurrenceShapes_.size()) occurrenceShapes_.resize(number + 1);
         TOccurrenceShape& shape = occurrenceShapes_[number];
@@ -820,7 +823,7 @@ const TTagItemDetail* TValidationControl::FindTagItem(std::string_view tag) cons
         if (std::find(names.begin(), names.end(), upper) != names.end()) {
             const int current = group_->CurrentOccurrence;
             if (current < 0 || current >= group_->Count()) return nullptr;
-            return group_->Occurrence(current).FindTag(upper);
+            return group_->FindItem(current, upper);
         }
     }
     // upper has no lower-case letter: the slot's first item as written is the one.

@@ -147,7 +147,8 @@ class TValidationControl {
     const std::vector<std::string>& Lines() const { return lines_; }
     const TELSFormSpecList& Spec() const { return *spec_; }
     const TTagItemList& Tags() const { return *tags_; }
-    // The repeating group being walked (or left selected by the last walk); may be null.
+    // The repeating group being walked (or left selected by the last walk, until the next
+    // SetELS); may be null. Its occurrences refer to the items of Tags().
     TAssociatedGroupList* Group() const { return group_.get(); }
     const TScheduleValidationList& Schedules() const { return schedules_; }
 

@@ -224,6 +224,55 @@ TEST_F(GroupList, UnknownTagsAndBadPositionsFail) {
     EXPECT_THROW(group_.Occurrence(-1), EListError);
 }
 
+TEST_F(GroupList, ReferencedItemsAreTheSourceItemsThemselves) {
+    TTagItemList source;
+    AddItem(source, "IJK", "CAT1");
+    AddItem(source, "GLW", "100");
+    AddItem(source, "IJK", "CAT2");
+    group_.AddItemRef(source.Items(0), 0);
+    group_.AddItemRef(source.Items(1), 0);
+    group_.AddItemRef(source.Items(2), 2);  // occurrence 1 is made, empty
+    ASSERT_EQ(group_.Count(), 3);
+    EXPECT_EQ(group_.ItemCount(0), 2);
+    EXPECT_EQ(group_.ItemCount(1), 0);
+    EXPECT_EQ(group_.FindItem(0, "GLW"), &source.Items(1));
+    EXPECT_EQ(group_.FindItem(2, "GLW"), nullptr);
+    EXPECT_EQ(group_.FindItem(2, "ijk"), nullptr);  // items are matched exactly
+    EXPECT_EQ(group_.TagValues("IJK"), (std::vector<std::string>{"CAT1", "", "CAT2"}));
+
+    // The occurrence as a list: copies of its items, made when asked for.
+    TTagItemList& first = group_.Occurrence(0);
+    ASSERT_EQ(first.Count(), 2);
+    EXPECT_EQ(first.Items(1).Value, "100");
+    EXPECT_EQ(first.Items(1).Owner(), &first);
+    EXPECT_EQ(&group_.Occurrence(0), &first);
+    EXPECT_EQ(group_.Occurrence(2).Count(), 1);
+    group_.AddItemRef(source.Items(1), 2);  // the last occurrence grows: its list is made anew
+    EXPECT_EQ(group_.Occurrence(2).Count(), 2);
+    EXPECT_EQ(group_.ItemCount(2), 2);
+
+    source.Items(0).Value = "CAT9";
+    EXPECT_EQ(group_.TagValues("IJK"), (std::vector<std::string>{"CAT9", "", "CAT2"}));
+}
+
+TEST_F(GroupList, ReferencesAndCopiesDoNotMix) {
+    TTagItemList source;
+    AddItem(source, "IJK", "CAT1");
+    group_.AddItemRef(source.Items(0), 1);
+    EXPECT_THROW(group_.AddItemRef(source.Items(0), 0), EListError);  // before the last
+    EXPECT_THROW(group_.AddItem(source.Items(0), 1), ETaxError);
+    EXPECT_THROW(group_.NewOccurrence(), ETaxError);
+    EXPECT_THROW(group_.FindItem(2, "IJK"), EListError);
+
+    group_.ClearOccurrences();
+    EXPECT_EQ(group_.Count(), 0);
+    group_.AddItem(source.Items(0), 0);
+    EXPECT_THROW(group_.AddItemRef(source.Items(0), 0), ETaxError);
+    source.Items(0).Value = "CAT2";
+    EXPECT_EQ(group_.FindItem(0, "IJK")->Value, "CAT1");  // a copy
+    EXPECT_EQ(group_.ItemCount(0), 1);
+}
+
 TEST_F(GroupList, ClearOccurrencesKeepsTagNamesAndCurrentOccurrence) {
     EXPECT_EQ(group_.CurrentOccurrence, -1);
     TTagItemList& added = group_.NewOccurrence();

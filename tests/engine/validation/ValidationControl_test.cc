@@ -158,6 +158,20 @@ TEST(ValidationControlTags, GroupLeftSelectedAnswersForItsLastOccurrence) {
     EXPECT_EQ(control.GetTagValue("CNT"), "1");                       // outside the group
 }
 
+TEST(ValidationControlTags, NextTextDropsTheGroupLeftSelected) {
+    TTestControl control;
+    control.SetELS({"^CNT1", "^G1Aa", "^G2Bb", "^G1Ac", "^G2Bd", "^ZZZ"});
+    control.Validate();
+    ASSERT_NE(control.Group(), nullptr);
+    control.SetELS({"^CNT1", "^G1Ax", "^G2By", "^ZZZ"});
+    EXPECT_EQ(control.Group(), nullptr);
+    EXPECT_EQ(control.GetTagValue("G1A"), "x");  // the new text's first item
+    control.Validate();
+    ASSERT_NE(control.Group(), nullptr);
+    ASSERT_EQ(control.Group()->Count(), 1);
+    EXPECT_EQ(control.GetTagValue("G2B"), "y");
+}
+
 TEST(ValidationControlTags, NoGroupAfterAWalkEndingOutsideOne) {
     TDJFormValidation control;
     control.SetELS({"^AWRDJ", "^IJKCAT1", "^GLW5", "^IJKCAT2", "^GLW6", "^FCT3", "^ZZZ"});
