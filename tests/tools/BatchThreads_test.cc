@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/formdata/DJFormFileObject.h"
 #include "support/TempDir.h"
 #include "tools/tn2008dj-cli/BatchCheck.h"
 
@@ -37,11 +38,11 @@ std::string Variant(int i) {
 
 // Every result as text, in delivery order.
 std::vector<std::string> RunAll(const std::vector<TBatchItem>& items, int jobs, bool& completed,
-                                size_t stopAfter = SIZE_MAX) {
+                                size_t stopAfter = SIZE_MAX,
+                                TBatchKind kind = TBatchKind::ElsText) {
     std::vector<std::string> out;
     completed = RunBatch(
-        items, {TBatchKind::ElsText, false}, jobs,
-        [](TBatchResult& result) { result.Report = "prepared"; },
+        items, {kind, false}, jobs, [](TBatchResult& result) { result.Report = "prepared"; },
         [&](TBatchResult& result) {
             std::string line =
                 result.File + (result.Valid ? " valid" : " invalid") + result.Error + result.Report;
@@ -81,6 +82,38 @@ TEST(BatchThreads, ResultsComeInFileOrderWhateverTheThreads) {
         EXPECT_EQ(RunAll(items, jobs, completed), one) << jobs;
         EXPECT_TRUE(completed);
     }
+}
+
+TEST(BatchThreads, FormsGiveTheResultsOfOneThread) {
+    TempDir dir;
+    std::vector<TBatchItem> items;
+    for (int i = 0; i < 120; ++i) {
+        TDJFormFileObject form;
+        form.FileName = dir.File(std::to_string(i) + ".FRM");
+        form.SetValue(djfield::kTaxAgentNumber, i % 3 ? "12345676" : "12345678");
+        form.SetValue(djfield::kAbn, i % 4 ? "51 824 753 556" : "51 824 753 557");
+        form.SetValue(djfield::kPeriodFrom, i % 5 ? "01/07/2007" : "1/7/2007");
+        form.SetValue(djfield::kPeriodTo, i % 7 ? "30/06/2008" : "30/06/2008^IJKCAT2");
+        form.SetValue(djfield::kDeclarationDate, "15/07/2008");
+        form.SetValue(djfield::kAbnDivision, "001");
+        form.SetValue(djfield::kMinutes, "30");
+        if (i % 11 == 0) {
+            form.SetValue(djfield::kClaimLines, "plain text");  // the ELS build fails
+        } else {
+            form.SetList(djfield::kClaimLines, {"CAT" + std::to_string(i % 9), std::to_string(i)});
+        }
+        ASSERT_TRUE(form.Save());
+        items.push_back({form.FileName, {}});
+    }
+    bool completed = false;
+    const std::vector<std::string> one = RunAll(items, 1, completed, SIZE_MAX, TBatchKind::Form);
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(RunAll(items, 4, completed, SIZE_MAX, TBatchKind::Form), one);
+    // The forms take the paths they are meant to: valid, invalid, V9 and an error.
+    EXPECT_NE(one[1].find(" validprepared"), std::string::npos) << one[1];
+    EXPECT_NE(one[3].find("|V21|"), std::string::npos) << one[3];
+    EXPECT_NE(one[7].find("|V9|"), std::string::npos) << one[7];
+    EXPECT_NE(one[11].find("Invalid data type for tag 20"), std::string::npos) << one[11];
 }
 
 TEST(BatchThreads, StoppingTheDeliveryEndsTheRun) {
