@@ -167,8 +167,7 @@ std::string TCodeItemList::DisplayText(std::string_view code, std::string_view f
 
 std::string TCodeItemList::CodeOf(std::string_view displayText, std::string_view format) const {
     for (const auto& item : items_) {
-        if (SameTextAscii(FormatCodeText(format, item->Code, item->CodeDescription),
-                          displayText)) {
+        if (SameTextAscii(FormatCodeText(format, item->Code, item->CodeDescription), displayText)) {
             return item->Code;
         }
     }

@@ -144,10 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Values for AAZ could not be found in validation data"},
         // AAL: "01..12".
         VerifyCase{"CompleteRange", "AAL", Months(), ""},
-        VerifyCase{"RangeInAnyOrder", "AAL",
-                   Numbered({"12", "01", "11", "02", "10", "03", "09", "04", "08", "05", "07",
-                             "06"}),
-                   ""},
+        VerifyCase{
+            "RangeInAnyOrder", "AAL",
+            Numbered({"12", "01", "11", "02", "10", "03", "09", "04", "08", "05", "07", "06"}), ""},
         VerifyCase{"RangeShortAtTheTop", "AAL", Without(Months(), "12"),
                    "Error in initializing choices for AAL, range 01..12 is not complete"},
         VerifyCase{"RangeWithAGap", "AAL", Without(Months(), "05"),
