@@ -90,6 +90,7 @@ QCalendarWidget* TDateEdit::Calendar() {
     calendar_->setGridVisible(true);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     layout->addWidget(calendar_);
+    calendar_->installEventFilter(this);
     connect(calendar_, &QCalendarWidget::clicked, this, &TDateEdit::PickDate);
     connect(calendar_, &QCalendarWidget::activated, this, &TDateEdit::PickDate);
     ColourDatePicker(calendar_);
@@ -128,10 +129,23 @@ void TDateEdit::ShowCalendar() {
     calendar->setFocus(Qt::PopupFocusReason);
 }
 
-void TDateEdit::PickDate(const QDate& date) {
+bool TDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendar_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CloseCalendar();
+        return true;
+    }
+    return TCustomNumEdit::eventFilter(watched, event);
+}
+
+void TDateEdit::CloseCalendar() {
     if (popup_) popup_->hide();
-    SetText(DateText(FromQDate(date)));
     setFocus(Qt::PopupFocusReason);
+}
+
+void TDateEdit::PickDate(const QDate& date) {
+    SetText(DateText(FromQDate(date)));
+    CloseCalendar();
     selectAll();
 }
 

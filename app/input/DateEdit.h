@@ -39,11 +39,13 @@ class TDateEdit : public TCustomNumEdit {
 
   protected:
     bool ExitCheck() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void PickDate(const QDate& date);
+    void CloseCalendar();
 
     QToolButton* button_;
     QWidget* popup_ = nullptr;

@@ -291,6 +291,10 @@ void TNumEditModel::FocusEnter() {
     alignment_ = TAlignment::Left;
 }
 
+void TNumEditModel::FocusDropped() {
+    alignment_ = savedAlignment_;
+}
+
 bool TNumEditModel::FocusExit() {
     alignment_ = savedAlignment_;
     const TNumericType kind = numericType_;

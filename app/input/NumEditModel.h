@@ -138,6 +138,9 @@ class TNumEditModel {
     bool PasteAllowed(std::string_view text);
     // The user entered the control: the editing form, left-aligned.
     void FocusEnter();
+    // The control goes without being left (hidden with its screen): the alignment is restored,
+    // nothing is checked.
+    void FocusDropped();
     // The user is leaving: restores the alignment and checks the entry by kind. True: the
     // exit is accepted and the text is in display form. False: refused, the message shown
     // (the caller selects the text and keeps the focus); the text is left as typed.

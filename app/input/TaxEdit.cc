@@ -259,6 +259,7 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent* event) {
     if (!editing_ || leaving_ || !IsUserExit(event->reason())) return;
     if (!isVisible()) {
         editing_ = false;
+        model_->FocusDropped();
         RestoreColours();
         return;
     }

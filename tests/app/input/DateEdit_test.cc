@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
@@ -138,10 +139,29 @@ TEST_F(DateEditTest, CalendarPicksADateWithoutLeavingTheControl) {
     EXPECT_EQ(DateText(*date->Date()), "02/04/2008");
 }
 
-TEST_F(DateEditTest, CalendarOpensOnTodayWhenEmpty) {
+TEST_F(DateEditTest, CalendarOpensOnTodayWhenEmptyAndEscapeClosesIt) {
     QTest::keyClick(date, Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(date->IsCalendarShown());
     EXPECT_EQ(date->Calendar()->selectedDate(), QDate::currentDate());
+    QTest::keyClick(date->Calendar(), Qt::Key_Escape);
+    EXPECT_FALSE(date->IsCalendarShown());
+    EXPECT_EQ(date->Text(), "");
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(exits->count(), 0);
+}
+
+TEST_F(DateEditTest, CalendarButtonEntersTheControlFirst) {
+    after->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(exits->count(), 1);
+    auto* button = date->findChild<QToolButton*>("btnCalendar");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(date->IsCalendarShown());
+    EXPECT_TRUE(date->IsEditing());
+    emit date->Calendar()->clicked(QDate(2008, 6, 30));
+    after->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(exits->count(), 2) << "the screen hears of the picked date";
+    EXPECT_EQ(date->Text(), "30/06/2008");
 }
 
 TEST_F(DateEditTest, CalendarColours) {

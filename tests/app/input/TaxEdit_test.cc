@@ -209,6 +209,18 @@ TEST_F(TaxEditTest, RealErrorBoxDoesNotTriggerTheCheckAgain) {
     EXPECT_EQ(edit->Text(), "123");
 }
 
+TEST_F(TaxEditTest, HiddenControlIsNotChecked) {
+    // A screen being freed hides its controls: the one being edited is dropped, not left.
+    edit->Model().SetNumericType(TNumericType::ntCurrency);
+    EnterEdit();
+    QTest::keyClicks(edit, "12%");
+    edit->hide();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(exits->count(), 0);
+    EXPECT_FALSE(edit->IsEditing());
+    EXPECT_EQ(edit->Model().Alignment(), TAlignment::Right);
+}
+
 TEST_F(TaxEditTest, PasteIsChecked) {
     edit->Model().SetNumericType(TNumericType::ntTFN);
     EnterEdit();
