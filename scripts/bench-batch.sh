@@ -3,6 +3,8 @@
 # invalid ones, as a whole process (start, listing, load, ELS build, validation, output), with
 # one and with two threads; prints the median wall time of each, the speed-up and the peak
 # memory.   scripts/bench-batch.sh [runs] [path/to/tn2008dj-cli]
+# On a machine other work keeps busy the figures say more about that work; as root,
+# `chrt -f 10 scripts/bench-batch.sh` gives the run the processors while it lasts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
