@@ -324,7 +324,13 @@ bool TfmPrintToFile::FormCloseQuery(bool ok) {
 }
 
 void TfmPrintToFile::done(int result) {
-    const bool closes = FormCloseQuery(result == QDialog::Accepted);
+    bool closes = false;
+    try {
+        closes = FormCloseQuery(result == QDialog::Accepted);
+    } catch (const std::exception& e) {
+        // No destination selected: said like the other refusals, and the dialog stays open.
+        ShowMessage(TMessageKind::Error, e.what());
+    }
     // Whatever the outcome, a destination folder typed or picked is remembered.
     if (!DestinationBox().empty()) {
         try {

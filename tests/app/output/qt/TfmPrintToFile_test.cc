@@ -263,6 +263,13 @@ TEST_F(PrintToFile, GettersRaiseWithoutAChoice) {
     EXPECT_THROW(d.GetFileType(), ETaxError);
     EXPECT_THROW(d.GetFileName(), ETaxError);
     EXPECT_EQ(d.GetDeviceClass(), nullptr);
+    // With a type and a name but no destination, closing with OK says so and stays open.
+    d.findChild<QRadioButton*>(QStringLiteral("rbtnPDFDocument"))->setChecked(true);
+    SetFileNameBox(&d, "x.pdf");
+    d.done(QDialog::Accepted);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].text, "Destination folder not selected");
+    EXPECT_NE(d.result(), QDialog::Accepted);
 }
 
 }  // namespace
