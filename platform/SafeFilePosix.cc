@@ -8,18 +8,17 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "engine/text/Errors.h"
 #include "platform/SafeFile.h"
+#include "platform/TempNames.h"
 
 namespace tn::platform {
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
-const char kTempPrefix[] = ".~TN";
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int error) {
     throw EInOutError(std::string(what) + " \"" + path + "\": " + std::strerror(error));
@@ -77,33 +76,15 @@ std::string ResolveFinalLinks(const std::string& path) {
     Fail("Cannot open file", path, ELOOP);
 }
 
-uint32_t Fnv1a(std::string_view text) {
-    uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
 std::string HostName() {
     char name[256] = {};
     if (::gethostname(name, sizeof name - 1) != 0) return std::string();
     return name;
 }
 
-std::string Hex(uint32_t value, int digits) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%0*x", digits, static_cast<unsigned>(value));
-    return text;
-}
-
-// ".~TN" + 8 hex digits of the target's name + 4 of this machine's name + "-": short whatever
-// the target's name, so a target of 255 characters still gets one, and particular to the
-// target and the machine, so stale files are recognised without touching anyone else's.
 std::string TempPrefixFor(const std::string& base) {
-    static const std::string host = Hex(Fnv1a(HostName()) & 0xFFFFu, 4);
-    return kTempPrefix + Hex(Fnv1a(base), 8) + host + "-";
+    static const std::string host = HostName();
+    return TempNamePrefix(base, host);
 }
 
 std::string NewTempName(const std::string& prefix, const char* suffix) {

@@ -9,17 +9,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/text/Errors.h"
 #include "platform/SafeFile.h"
+#include "platform/TempNames.h"
 #include "platform/WideText.h"
 
 namespace tn::platform {
 namespace {
-
-const char kTempPrefix[] = ".~TN";
 
 // Reparse tags of files that Windows does not open as data: Linux special files kept by WSL
 // (socket, FIFO, character and block devices).
@@ -218,33 +216,15 @@ bool SameIdentity(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFO
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-uint32_t Fnv1a(std::string_view text) {
-    uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
 std::string HostName() {
     char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD size = sizeof name;
     return ::GetComputerNameA(name, &size) ? std::string(name, size) : std::string();
 }
 
-std::string Hex(uint32_t value, int digits) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%0*x", digits, static_cast<unsigned>(value));
-    return text;
-}
-
-// ".~TN" + 8 hex digits of the target's name + 4 of this machine's name + "-": the same short
-// names as on other systems, particular to the target and the machine (folders on a share
-// are seen by several machines).
 std::string TempPrefixFor(const std::string& base) {
-    static const std::string host = Hex(Fnv1a(HostName()) & 0xFFFFu, 4);
-    return kTempPrefix + Hex(Fnv1a(base), 8) + host + "-";
+    static const std::string host = HostName();
+    return TempNamePrefix(base, host);
 }
 
 std::string NewTempName(const std::string& prefix, const char* suffix) {
