@@ -109,8 +109,8 @@ class TChildForm : public QWidget {
 void SetOwnClick(QAbstractButton* button);
 bool HasOwnClick(const QAbstractButton* button);
 
-// Sets a control's object name (its name in the specification of the screens) and its
-// accessible name (its visible label without "&").
+// Sets a control's object name (the screen's designed control name, which tests and help
+// contexts look up) and its accessible name (its visible label without "&").
 void NameControl(QWidget* control, const char* objectName, const QString& accessibleName);
 
 }  // namespace tn

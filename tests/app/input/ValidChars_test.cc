@@ -18,7 +18,7 @@ std::string Members(const TCharSet& set) {
 
 struct ParseCase {
     const char* spec;
-    const char* members;  // nullptr: the specification does not parse
+    const char* members;  // nullptr: the ValidChars text does not parse
 };
 
 TEST(ValidCharsTest, ParsesItemsRangesAndCommas) {
