@@ -12,13 +12,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/help/HelpContext.h"
 #include "app/shell/About.h"
+#include "app/shell/ButtonGlyphs.h"
 #include "app/shell/ChildForm.h"
 #include "app/shell/Colouring.h"
 #include "app/shell/Cp1252.h"
@@ -140,21 +140,21 @@ void TfmMain::BuildNavigatorPanel(QWidget* parent) {
     auto* topRow = new QHBoxLayout(lblNavigatorTop);
     topRow->setContentsMargins(1, 0, 1, 0);
     topRow->setSpacing(1);
-    auto makeTopButton = [&](const char* name, const QString& label, QStyle::StandardPixmap icon) {
+    auto makeTopButton = [&](const char* name, const QString& label, const QIcon& icon) {
         auto* button = new QToolButton(lblNavigatorTop);
         NameControl(button, name, label);
         button->setToolTip(label);
-        button->setIcon(style()->standardIcon(icon));
+        button->setIcon(icon);
         button->setFixedSize(25, 25);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         topRow->addWidget(button);
         return button;
     };
-    btnSave = makeTopButton("btnSave", QStringLiteral("Save"), QStyle::SP_DialogSaveButton);
+    btnSave = makeTopButton("btnSave", QStringLiteral("Save"), SaveGlyph());
     btnSave->setToolTip(QStringLiteral("Save the tax return"));
     btnDocManager =
-        makeTopButton("btnDocManager", QStringLiteral("Document Manager"), QStyle::SP_DirIcon);
+        makeTopButton("btnDocManager", QStringLiteral("Document Manager"), FolderGlyph());
     topRow->addStretch(1);
     connect(btnSave, &QToolButton::clicked, this, &TfmMain::btnSaveClick);
     connect(btnDocManager, &QToolButton::clicked, this, &TfmMain::btnDocManagerClick);

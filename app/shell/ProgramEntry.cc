@@ -18,7 +18,8 @@
 namespace tn {
 namespace {
 
-// Quits the program once a screen has been painted.
+// Ends the program once a screen has been painted: the message loop ends without closing the
+// window (quit() would close it, which asks "Save changes?" and tells the host).
 class TQuitAfterFirstPaint : public QObject {
   public:
     using QObject::QObject;
@@ -27,7 +28,7 @@ class TQuitAfterFirstPaint : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!done_ && event->type() == QEvent::Paint && qobject_cast<TChildForm*>(watched)) {
             done_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
