@@ -28,7 +28,7 @@ TDate FromQDate(const QDate& date) {
 }  // namespace
 
 TDateEdit::TDateEdit(QWidget* parent) : TCustomNumEdit(parent), button_(new QToolButton(this)) {
-    Model().SetATODataType(TATODataType::atDate8);
+    Model().SetATODataType(edit::TATODataType::atDate8);
     button_->setObjectName(QStringLiteral("btnCalendar"));
     button_->setAccessibleName(QStringLiteral("Calendar"));
     button_->setArrowType(Qt::DownArrow);

@@ -81,14 +81,14 @@ constexpr std::array<const char*, 15> kAtoNames = {
 const TKindRow& KindRow(TNumericType kind) {
     return NumericRows().at(static_cast<size_t>(kind));
 }
-const TKindRow& KindRow(TATODataType kind) {
+const TKindRow& KindRow(edit::TATODataType kind) {
     return AtoRows().at(static_cast<size_t>(kind));
 }
 
 const char* KindName(TNumericType kind) {
     return kNumericNames.at(static_cast<size_t>(kind));
 }
-const char* KindName(TATODataType kind) {
+const char* KindName(edit::TATODataType kind) {
     return kAtoNames.at(static_cast<size_t>(kind));
 }
 

@@ -28,6 +28,10 @@ enum class TNumericType {
     ntDec2,
 };
 
+// The entry control's data kinds. The ELS field rows have ATO data types of their own under
+// the same name (engine/formdata/ELSFormSpec.h), a different list: the control's kinds live in
+// their own namespace so a file may use both.
+namespace edit {
 enum class TATODataType {
     atAddressText,
     atDate,
@@ -45,6 +49,7 @@ enum class TATODataType {
     atEmailAddress,
     atWebAddress,
 };
+}  // namespace edit
 
 enum class TAlignment { Left, Right, Centre };
 
@@ -63,11 +68,11 @@ struct TKindRow {
 };
 
 const TKindRow& KindRow(TNumericType kind);
-const TKindRow& KindRow(TATODataType kind);
+const TKindRow& KindRow(edit::TATODataType kind);
 
 // Names as the screens and messages spell them ("ntABN", "atInteger").
 const char* KindName(TNumericType kind);
-const char* KindName(TATODataType kind);
+const char* KindName(edit::TATODataType kind);
 
 // The kinds whose NumValue is read from the text.
 bool IsParsedNumericKind(TNumericType kind);

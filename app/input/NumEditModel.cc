@@ -106,7 +106,7 @@ void TNumEditModel::SetNumericType(TNumericType kind) {
     ApplyRow(KindRow(kind));
 }
 
-void TNumEditModel::SetATODataType(TATODataType kind) {
+void TNumEditModel::SetATODataType(edit::TATODataType kind) {
     if (kind == atoDataType_) return;
     atoDataType_ = kind;
     capitaliseWords_ = true;

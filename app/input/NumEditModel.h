@@ -87,9 +87,9 @@ class TNumEditModel {
     void SetDateValue(TDate value) { dateValue_ = value; }
     TNumericType NumericType() const { return numericType_; }
     void SetNumericType(TNumericType kind);  // then applies the kind's row
-    TATODataType ATODataType() const { return atoDataType_; }
+    edit::TATODataType ATODataType() const { return atoDataType_; }
     // CapitaliseWords becomes true, then the kind's row applies.
-    void SetATODataType(TATODataType kind);
+    void SetATODataType(edit::TATODataType kind);
     bool UseRounding() const { return useRounding_; }
     void SetUseRounding(bool value) { useRounding_ = value; }
     // Check NumValue against MinVal..MaxVal on exit.
@@ -177,7 +177,7 @@ class TNumEditModel {
     std::string validChars_;
     // atNone is the declared default, so assigning any other kind, atAddressText included,
     // applies that kind's row.
-    TATODataType atoDataType_ = TATODataType::atNone;
+    edit::TATODataType atoDataType_ = edit::TATODataType::atNone;
     bool mandatory_ = false;
     bool changeFocusColor_ = true;
     bool capitaliseWords_ = true;

@@ -293,7 +293,13 @@ bool TCustomNumEdit::Leave() {
 }
 
 bool TCustomNumEdit::CommitEntry() {
-    if (!editing_) return true;
+    if (!editing_) {
+        // The focus was put here while the window was not active, so the control was never
+        // entered; its text (set from outside, such as by an accessibility client) is still
+        // what the user sees in it and is stored like an entry.
+        if (window()->focusWidget() != this || !isVisible() || isReadOnly()) return true;
+        Enter(Qt::OtherFocusReason);
+    }
     if (!Leave()) return false;
     if (hasFocus()) Enter(Qt::OtherFocusReason);
     return true;

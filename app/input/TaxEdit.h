@@ -48,7 +48,9 @@ class TCustomNumEdit : public QLineEdit, private TNumEditHost {
     // Runs the exit handling as if the user had left the control and come back: the checks,
     // the display form and Exited, then the editing form again while the control keeps the
     // focus. For saving while the focus is in the control, whether or not its window is
-    // active. False: refused (message shown, text selected). True as well when not editing.
+    // active (the focus control of a window that was never active is entered first). False:
+    // refused (message shown, text selected). True, doing nothing, when the control is not
+    // its window's focus control.
     bool CommitEntry();
 
     // The colours while focused (with ChangeFocusColor): red behind white text.

@@ -142,8 +142,7 @@ void TChildForm::SetClientSummary(const std::string& clientName) {
 }
 
 bool TChildForm::CloseQuery() {
-    CommitFocusedControl();
-    return true;
+    return CommitFocusedControl();
 }
 
 bool TChildForm::FocusField(const std::string&, int) {

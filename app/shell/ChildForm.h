@@ -46,12 +46,15 @@ class TChildForm : public QWidget {
     void SetChangeCallback(std::function<void()> callback) { onChange_ = std::move(callback); }
 
     // Whether the screen may close. A screen stores the value of the control that has the
-    // focus before it agrees, so a switch loses nothing typed.
+    // focus before it agrees, so a switch loses nothing typed; it refuses while that value
+    // does not pass its control's checks.
     virtual bool CloseQuery();
     // Runs the leaving of the control that has the focus as if the user left it: its value
     // goes into the form file object and the change callback runs. Needed before saving or
-    // printing, and when focus events cannot be relied on (the window is not active).
-    virtual void CommitFocusedControl() {}
+    // printing, and when focus events cannot be relied on (the window is not active). False
+    // when the control refused the value (its message shown, the focus kept there): nothing
+    // was stored.
+    virtual bool CommitFocusedControl() { return true; }
     // Puts the focus on the control that shows an ELS tag (occurrence: the claim line for a
     // tag of the claim grid, 0 the first). False when the screen shows no such control.
     virtual bool FocusField(const std::string& tag, int occurrence);

@@ -5,10 +5,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/input/DateEdit.h"
+#include "app/input/TaxEdit.h"
 #include "app/shell/ClaimGridView.h"
 #include "app/shell/Colouring.h"
 #include "app/shell/Colours.h"
@@ -23,15 +24,41 @@ namespace {
 constexpr int kCategoryWidth = 537;
 constexpr int kQuantityWidth = 86;
 constexpr int kGridRowHeight = 21;
+constexpr int kAbnWidth = 120;
+constexpr int kAgentWidth = 100;
+constexpr int kDateWidth = 110;
+constexpr int kShortWidth = 44;
 // A category shows as its code, " - " and its description.
 constexpr const char* kCategoryTextFormat = "%s - %s";
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& label, int width,
-                    int maxLength = 0) {
-    auto* edit = new QLineEdit(parent);
+// The entry controls of the screen take digits only and show them as typed, left-aligned and
+// without the focus colours; the ABN's kind adds its check digits and grouped display form.
+// The settings go in the order a screen definition applies them: the kind, the characters,
+// the ATO data kind, then the rest.
+TTaxEdit* MakeEdit(QWidget* parent, const char* name, const QString& label, int width,
+                   TNumericType kind = TNumericType::ntNone, int maxLength = 0) {
+    auto* edit = new TTaxEdit(parent);
     NameControl(edit, name, label);
     edit->setFixedWidth(width);
-    if (maxLength > 0) edit->setMaxLength(maxLength);
+    TNumEditModel& model = edit->Model();
+    model.SetNumericType(kind);
+    model.SetValidChars("0..9");
+    model.SetATODataType(edit::TATODataType::atInteger);
+    model.SetDecimals(0);
+    model.SetUseRounding(true);
+    model.SetValidate(false);
+    model.SetValidateDate(false);
+    model.SetChangeFocusColor(false);
+    model.SetCapitaliseWords(true);
+    model.SetAlignment(TAlignment::Left);
+    if (maxLength > 0) model.SetMaxLength(maxLength);
+    return edit;
+}
+
+TDateEdit* MakeDateEdit(QWidget* parent, const char* name, const QString& label, int width) {
+    auto* edit = new TDateEdit(parent);
+    NameControl(edit, name, label);
+    edit->setFixedWidth(width);
     return edit;
 }
 
@@ -46,7 +73,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy) {
 TfmDetails::TfmDetails(QWidget* owner) : TChildForm(owner, QStringLiteral("Claim Details")) {
     setObjectName(QStringLiteral("fmDetails"));
     SetHelpContext(kDetailsHelpContext);
-    exits_ = new TExitWatcher(this);
+    gridExit_ = new TExitWatcher(this);
 
     // Client and tax agent, side by side.
     auto* top = new QHBoxLayout;
@@ -54,9 +81,10 @@ TfmDetails::TfmDetails(QWidget* owner) : TChildForm(owner, QStringLiteral("Claim
     const TSection client =
         AddSection(this, "grpbxClient", "lblClientHeader", QStringLiteral("Client"));
     auto* clientRow = new QHBoxLayout;
-    ebClientABN = MakeEdit(client.Box, "ebClientABN", QStringLiteral("ABN"), 120);
-    ebClientCAN =
-        MakeEdit(client.Box, "ebClientCAN", QStringLiteral("ABN division part"), 40, 3);
+    ebClientABN = MakeEdit(client.Box, "ebClientABN", QStringLiteral("ABN"), kAbnWidth,
+                           TNumericType::ntABN);
+    ebClientCAN = MakeEdit(client.Box, "ebClientCAN", QStringLiteral("ABN division part"),
+                           kShortWidth, TNumericType::ntNone, 3);
     clientRow->addWidget(MakeLabel(client.Box, QStringLiteral("ABN"), ebClientABN));
     clientRow->addWidget(ebClientABN);
     clientRow->addWidget(MakeLabel(client.Box, QStringLiteral("/"), ebClientCAN));
@@ -68,7 +96,8 @@ TfmDetails::TfmDetails(QWidget* owner) : TChildForm(owner, QStringLiteral("Claim
     const TSection agent =
         AddSection(this, "grpbxTaxAgent", "lblTaxAgentHeader", QStringLiteral("Tax Agent"));
     auto* agentRow = new QHBoxLayout;
-    ebTaxAgentNumber = MakeEdit(agent.Box, "ebTaxAgentNumber", QStringLiteral("Number"), 100);
+    ebTaxAgentNumber =
+        MakeEdit(agent.Box, "ebTaxAgentNumber", QStringLiteral("Number"), kAgentWidth);
     ebTaxAgentNumber->setReadOnly(true);
     ebTaxAgentNumber->setEnabled(false);
     agentRow->addWidget(MakeLabel(agent.Box, QStringLiteral("Number"), ebTaxAgentNumber));
@@ -81,9 +110,10 @@ TfmDetails::TfmDetails(QWidget* owner) : TChildForm(owner, QStringLiteral("Claim
     // The claim: its period and its lines.
     const TSection claim = AddSection(this, "grpbxClaim", "lblClaimHeader", QStringLiteral("Claim"));
     auto* periodRow = new QHBoxLayout;
-    ebClaimPeriodFrom =
-        MakeEdit(claim.Box, "ebClaimPeriodFrom", QStringLiteral("Claim period is from"), 90);
-    ebClaimPeriodTo = MakeEdit(claim.Box, "ebClaimPeriodTo", QStringLiteral("to"), 90);
+    ebClaimPeriodFrom = MakeDateEdit(claim.Box, "ebClaimPeriodFrom",
+                                     QStringLiteral("Claim period is from"), kDateWidth);
+    ebClaimPeriodTo =
+        MakeDateEdit(claim.Box, "ebClaimPeriodTo", QStringLiteral("to"), kDateWidth);
     periodRow->addWidget(
         MakeLabel(claim.Box, QStringLiteral("Claim period is from"), ebClaimPeriodFrom));
     periodRow->addWidget(ebClaimPeriodFrom);
@@ -123,11 +153,12 @@ TfmDetails::TfmDetails(QWidget* owner) : TChildForm(owner, QStringLiteral("Claim
     const TSection declaration = AddSection(this, "grpbxDeclaration", "lblDeclarationHeader",
                                             QStringLiteral("Declaration"));
     auto* declarationRow = new QHBoxLayout;
-    ebDeclarationDate = MakeEdit(declaration.Box, "ebDeclarationDate",
-                                 QStringLiteral("Date declaration made"), 90);
+    ebDeclarationDate = MakeDateEdit(declaration.Box, "ebDeclarationDate",
+                                     QStringLiteral("Date declaration made"), kDateWidth);
     ebTimeTakenToComplete =
         MakeEdit(declaration.Box, "ebTimeTakenToComplete",
-                 QStringLiteral("Time taken to complete this form (minutes)"), 40, 3);
+                 QStringLiteral("Time taken to complete this form (minutes)"), kShortWidth,
+                 TNumericType::ntNone, 3);
     declarationRow->addWidget(
         MakeLabel(declaration.Box, QStringLiteral("Date declaration made"), ebDeclarationDate));
     declarationRow->addWidget(ebDeclarationDate);
@@ -142,18 +173,26 @@ TfmDetails::TfmDetails(QWidget* owner) : TChildForm(owner, QStringLiteral("Claim
 
     AddButtons(false, true, true);
 
-    exits_->Watch(ebClientABN, [this] { ClientExit(); });
-    exits_->Watch(ebClientCAN, [this] { ClientExit(); });
-    exits_->Watch(ebClaimPeriodFrom, [this] { ClaimExit(); });
-    exits_->Watch(ebClaimPeriodTo, [this] { ClaimExit(); });
-    exits_->Watch(sgData, [this] { ClaimExit(); });
-    exits_->Watch(ebDeclarationDate, [this] { DeclarationExit(); });
-    exits_->Watch(ebTimeTakenToComplete, [this] { DeclarationExit(); });
+    // Each entry control reports its accepted exits; the grid is watched for its leaving.
+    auto onExit = [this](TCustomNumEdit* edit, void (TfmDetails::*exit)()) {
+        connect(edit, &TCustomNumEdit::Exited, this, exit);
+    };
+    onExit(ebClientABN, &TfmDetails::ClientExit);
+    onExit(ebClientCAN, &TfmDetails::ClientExit);
+    onExit(ebClaimPeriodFrom, &TfmDetails::ClaimExit);
+    onExit(ebClaimPeriodTo, &TfmDetails::ClaimExit);
+    gridExit_->Watch(sgData, [this] { ClaimExit(); });
+    onExit(ebDeclarationDate, &TfmDetails::DeclarationExit);
+    onExit(ebTimeTakenToComplete, &TfmDetails::DeclarationExit);
     ColourScreen(this);
 }
 
 TfmDetails::~TfmDetails() {
-    exits_->SetEnabled(false);
+    // The controls go after this part of the screen: nothing they report may reach it.
+    closing_ = true;
+    gridExit_->SetEnabled(false);
+    for (TCustomNumEdit* edit : findChildren<TCustomNumEdit*>())
+        disconnect(edit, nullptr, this, nullptr);
 }
 
 void TfmDetails::SetCategories(const TCategoryItemList* categories) {
@@ -188,42 +227,42 @@ void TfmDetails::ChildFormShow() {
 void TfmDetails::Load() {
     TDJFormFileObject* form = FormFileObject();
     if (!form) return;
-    auto text = [form](int field) { return ToQString(form->GetValue(field)); };
-    ebClientABN->setText(text(djfield::kAbn));
-    ebClientCAN->setText(text(djfield::kAbnDivision));
-    ebTaxAgentNumber->setText(text(djfield::kTaxAgentNumber));
-    ebClaimPeriodFrom->setText(text(djfield::kPeriodFrom));
-    ebClaimPeriodTo->setText(text(djfield::kPeriodTo));
+    // The stored texts as they stand: the controls format them when the user leaves them.
+    ebClientABN->SetText(form->GetValue(djfield::kAbn));
+    ebClientCAN->SetText(form->GetValue(djfield::kAbnDivision));
+    ebTaxAgentNumber->SetText(form->GetValue(djfield::kTaxAgentNumber));
+    ebClaimPeriodFrom->SetText(form->GetValue(djfield::kPeriodFrom));
+    ebClaimPeriodTo->SetText(form->GetValue(djfield::kPeriodTo));
     grid_.Load(form->GetList(djfield::kClaimLines).Texts());
     gridModel_->Reload();
-    ebDeclarationDate->setText(text(djfield::kDeclarationDate));
-    ebTimeTakenToComplete->setText(text(djfield::kMinutes));
+    ebDeclarationDate->SetText(form->GetValue(djfield::kDeclarationDate));
+    ebTimeTakenToComplete->SetText(form->GetValue(djfield::kMinutes));
 }
 
 void TfmDetails::ClientExit() {
     TDJFormFileObject* form = FormFileObject();
-    if (!form) return;
-    form->SetValue(djfield::kAbn, FromQString(ebClientABN->text()));
-    form->SetValue(djfield::kAbnDivision, FromQString(ebClientCAN->text()));
+    if (!form || closing_) return;
+    form->SetValue(djfield::kAbn, ebClientABN->Text());
+    form->SetValue(djfield::kAbnDivision, ebClientCAN->Text());
     SetClientSummary(form->GetValue(djfield::kClientName));
     NotifyChange();
 }
 
 void TfmDetails::ClaimExit() {
     TDJFormFileObject* form = FormFileObject();
-    if (!form) return;
+    if (!form || closing_) return;
     form->SetValue(djfield::kClaimType, "CLM");
-    form->SetValue(djfield::kPeriodFrom, FromQString(ebClaimPeriodFrom->text()));
-    form->SetValue(djfield::kPeriodTo, FromQString(ebClaimPeriodTo->text()));
+    form->SetValue(djfield::kPeriodFrom, ebClaimPeriodFrom->Text());
+    form->SetValue(djfield::kPeriodTo, ebClaimPeriodTo->Text());
     StoreGrid();
     NotifyChange();
 }
 
 void TfmDetails::DeclarationExit() {
     TDJFormFileObject* form = FormFileObject();
-    if (!form) return;
-    form->SetValue(djfield::kDeclarationDate, FromQString(ebDeclarationDate->text()));
-    form->SetValue(djfield::kMinutes, FromQString(ebTimeTakenToComplete->text()));
+    if (!form || closing_) return;
+    form->SetValue(djfield::kDeclarationDate, ebDeclarationDate->Text());
+    form->SetValue(djfield::kMinutes, ebTimeTakenToComplete->Text());
     NotifyChange();
 }
 
@@ -231,15 +270,21 @@ void TfmDetails::StoreGrid() {
     FormFileObject()->SetList(djfield::kClaimLines, grid_.Store());
 }
 
-void TfmDetails::CommitFocusedControl() {
-    gridDelegate_->CommitOpenEditor();
-    exits_->ExitFocused();
+bool TfmDetails::CommitFocusedControl() {
+    // The focus of the screen's window, whether or not that window is active.
+    QWidget* focused = window()->focusWidget();
+    if (!focused || !isAncestorOf(focused)) return true;
+    if (auto* edit = qobject_cast<TCustomNumEdit*>(focused)) return edit->CommitEntry();
+    if (!gridDelegate_->CommitOpenEditor()) return false;
+    gridExit_->ExitFocused();
+    return true;
 }
 
 bool TfmDetails::CloseQuery() {
-    CommitFocusedControl();
+    if (!CommitFocusedControl()) return false;
     // Nothing more is reported while the screen's controls go away.
-    exits_->SetEnabled(false);
+    closing_ = true;
+    gridExit_->SetEnabled(false);
     return true;
 }
 

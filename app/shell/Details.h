@@ -10,7 +10,6 @@
 #include "app/shell/ChildForm.h"
 #include "app/shell/ClaimGrid.h"
 
-class QLineEdit;
 class QTableView;
 
 namespace tn {
@@ -18,7 +17,10 @@ namespace tn {
 class TCategoryItemList;
 class TClaimGridDelegate;
 class TClaimGridTableModel;
+class TCustomNumEdit;
+class TDateEdit;
 class TExitWatcher;
+class TTaxEdit;
 
 inline constexpr int kDetailsHelpContext = 14001;
 
@@ -35,10 +37,11 @@ class TfmDetails : public TChildForm {
     void SetCategoryChoices(TCategoryChoices choices);
 
     bool CloseQuery() override;
-    void CommitFocusedControl() override;
+    bool CommitFocusedControl() override;
     bool FocusField(const std::string& tag, int occurrence) override;
 
-    // The groups' leaving: each writes its fields and calls the change callback.
+    // The groups' leaving: each writes its fields and calls the change callback (nothing once
+    // the screen has agreed to close).
     void ClientExit();
     void ClaimExit();
     void DeclarationExit();
@@ -58,16 +61,18 @@ class TfmDetails : public TChildForm {
     TClaimGridModel grid_;
     TClaimGridTableModel* gridModel_;
     TClaimGridDelegate* gridDelegate_;
-    TExitWatcher* exits_;
+    // The grid's leaving; the entry controls report their own (Exited).
+    TExitWatcher* gridExit_;
+    bool closing_ = false;
 
-    QLineEdit* ebClientABN;
-    QLineEdit* ebClientCAN;
-    QLineEdit* ebTaxAgentNumber;
-    QLineEdit* ebClaimPeriodFrom;
-    QLineEdit* ebClaimPeriodTo;
+    TTaxEdit* ebClientABN;
+    TTaxEdit* ebClientCAN;
+    TTaxEdit* ebTaxAgentNumber;
+    TDateEdit* ebClaimPeriodFrom;
+    TDateEdit* ebClaimPeriodTo;
     QTableView* sgData;
-    QLineEdit* ebDeclarationDate;
-    QLineEdit* ebTimeTakenToComplete;
+    TDateEdit* ebDeclarationDate;
+    TTaxEdit* ebTimeTakenToComplete;
 };
 
 }  // namespace tn

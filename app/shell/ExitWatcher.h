@@ -1,8 +1,11 @@
-// When the user leaves a control: the focus moves from the control (or a part of it, such as a
-// grid's cell editor) to another control of the same window. A dialog, a pop-up or another
-// window taking the focus is not leaving: the control is left only when the focus moves on
-// inside its window (so an error box does not run the check it shows). The screens write a
-// group of fields back into the form when one of its controls is left.
+// When the user leaves a control that is not an entry control (those report their own
+// leaving): the focus moves from the control (or a part of it, such as a grid's cell editor)
+// to another control of the same window. A dialog, a pop-up or another window taking the
+// focus is not leaving: the control is left only when the focus moves on inside its window
+// (so an error box does not run the check it shows). Nor is a control left that the focus
+// only passed through: an entry control refusing its exit takes the focus back from the
+// control the user was moving to, which never had it as far as the user is concerned. The
+// screens write a group of fields back into the form when one of its controls is left.
 #pragma once
 
 #include <QObject>
@@ -34,9 +37,10 @@ class TExitWatcher : public QObject {
     struct TWatched {
         QPointer<QWidget> Control;
         std::function<void()> OnExit;
+        bool Entered = false;  // the focus came into the control and stayed
     };
     void FocusChanged(QWidget* old, QWidget* now);
-    const TWatched* Holding(QWidget* widget) const;
+    TWatched* Holding(QWidget* widget);
 
     QWidget* screen_;
     std::vector<TWatched> watched_;

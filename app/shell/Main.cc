@@ -601,13 +601,14 @@ void TfmMain::Revalidate() {
     }
 }
 
-void TfmMain::CommitFocusedControl() {
-    if (shown_) shown_->CommitFocusedControl();
+bool TfmMain::CommitFocusedControl() {
+    return !shown_ || shown_->CommitFocusedControl();
 }
 
 void TfmMain::btnSaveClick() {
     if (run_.ReadOnly || !session_.Form()) return;
-    CommitFocusedControl();
+    // A value the user is still correcting is not saved, nor is the form without it.
+    if (!CommitFocusedControl()) return;
     const std::string error = session_.Save();
     if (!error.empty()) {
         ShowMessage(TMessageKind::Error, error);
@@ -622,7 +623,7 @@ void TfmMain::mnuFilePrintClick() {
 
 void TfmMain::PrintForm(bool commitFirst) {
     if (!session_.Form()) return;
-    if (commitFirst) CommitFocusedControl();
+    if (commitFirst && !CommitFocusedControl()) return;
     if (!services_.Print) {
         ShowMessage(TMessageKind::Information, kPrintNotAvailable);
     } else {
@@ -693,7 +694,11 @@ void TfmMain::closeEvent(QCloseEvent* event) {
             return;
         }
         if (answer == TMessageAnswer::Yes) {
-            CommitFocusedControl();
+            // The value in the focused control was refused: the user corrects it first.
+            if (!CommitFocusedControl()) {
+                event->ignore();
+                return;
+            }
             const std::string error = session_.Save();
             if (!error.empty()) {
                 // Closing now would lose the changes: the window stays open.

@@ -85,7 +85,9 @@ class TfmMain : public QMainWindow, private TScreenHost {
     void ApplyColours();
     void BuildNavigator();
     void ShowValidationResult(bool valid);
-    void CommitFocusedControl();
+    // Stores the value of the shown screen's focused control as if the user left it; false
+    // when the control refused it (its message shown): the command then stops.
+    bool CommitFocusedControl();
     void HookButtons(TChildForm* screen);
     void DoSwitch();
     void SetStatusPanel(QLabel* panel, const QString& text);

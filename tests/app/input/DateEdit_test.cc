@@ -60,7 +60,7 @@ class DateEditTest : public testing::Test {
 };
 
 TEST_F(DateEditTest, IsAnEightCharacterDateControl) {
-    EXPECT_EQ(date->Model().ATODataType(), TATODataType::atDate8);
+    EXPECT_EQ(date->Model().ATODataType(), edit::TATODataType::atDate8);
     EXPECT_EQ(date->maxLength(), 10);
     QTest::keyClicks(date, "01-07.2008x");
     EXPECT_EQ(date->Text(), "01072008");

@@ -40,7 +40,7 @@ TEST(DemoFormTest, ShowsTheDisplayFormsInTheirAlignment) {
     abn->Model().SetNumericType(TNumericType::ntABN);
     auto* can = new TTaxEdit;
     can->setObjectName("ebClientCAN");
-    can->Model().SetATODataType(TATODataType::atInteger);
+    can->Model().SetATODataType(edit::TATODataType::atInteger);
     can->Model().SetMaxLength(3);
     can->setMaximumWidth(50);
     abnRow->addWidget(abn);
@@ -49,7 +49,7 @@ TEST(DemoFormTest, ShowsTheDisplayFormsInTheirAlignment) {
     form->addRow("ABN", abnRow);
 
     TTaxEdit* agent = AddEdit(form, "ebTaxAgentNumber", "Number");
-    agent->Model().SetATODataType(TATODataType::atInteger);
+    agent->Model().SetATODataType(edit::TATODataType::atInteger);
     agent->setReadOnly(true);
     agent->setEnabled(false);
     QPalette disabled = agent->palette();
@@ -71,10 +71,10 @@ TEST(DemoFormTest, ShowsTheDisplayFormsInTheirAlignment) {
     share->Model().SetAlignment(TAlignment::Centre);
     TTaxEdit* minutes =
         AddEdit(form, "ebTimeTakenToComplete", "Time taken to complete this form (minutes)");
-    minutes->Model().SetATODataType(TATODataType::atInteger);
+    minutes->Model().SetATODataType(edit::TATODataType::atInteger);
     minutes->Model().SetMaxLength(3);
     TTaxEdit* name = AddEdit(form, "ebName", "Name");
-    name->Model().SetATODataType(TATODataType::atNameText);
+    name->Model().SetATODataType(edit::TATODataType::atNameText);
 
     window.resize(460, 300);
     window.show();

@@ -72,9 +72,9 @@ TEST(NumEditKindsTest, NumericTypes) {
 }
 
 TEST(NumEditKindsTest, AtoDataTypes) {
-    using enum TATODataType;
+    using enum edit::TATODataType;
     const std::string text = "AZaz09!@$%&*()-=[];:'\",.? /";
-    const std::pair<TATODataType, KindCase> cases[] = {
+    const std::pair<edit::TATODataType, KindCase> cases[] = {
         {atAddressText, {0, Left, 0, "AZaz09&'/-( )", ".,\"!"}},
         {atDate, {0, Left, 8, kDigits, "/-"}},
         {atDate8, {0, Left, 10, "/" + kDigits, "-."}},
@@ -115,7 +115,7 @@ TEST(NumEditKindsTest, TheKindAssignedLastWins) {
     test::ModelUnderTest m;
     m.model.SetNumericType(TNumericType::ntCurrencyCnt);
     m.model.SetValidChars("0..9");
-    m.model.SetATODataType(TATODataType::atDollarNegative);
+    m.model.SetATODataType(edit::TATODataType::atDollarNegative);
     EXPECT_TRUE(m.model.AllowedChars().test('-'));
     EXPECT_FALSE(m.model.AllowedChars().test('.'));
     EXPECT_EQ(m.model.Decimals(), 0);

@@ -309,7 +309,7 @@ TEST_F(NumEditModelTest, NoCapitalsWhenSwitchedOffOrForOtherKinds) {
     EXPECT_EQ(special.host.text, "Ab Cd");
 
     test::ModelUnderTest mail;
-    mail.model.SetATODataType(TATODataType::atEmailAddress);
+    mail.model.SetATODataType(edit::TATODataType::atEmailAddress);
     mail.Type("jo@x.au");
     EXPECT_EQ(mail.host.text, "jo@x.au");
 }
@@ -336,7 +336,7 @@ TEST_F(NumEditModelTest, ControlKeysPass) {
 }
 
 TEST_F(NumEditModelTest, QuestionTakesYNOrSpace) {
-    m.model.SetATODataType(TATODataType::atQuestion);
+    m.model.SetATODataType(edit::TATODataType::atQuestion);
     m.Type("y");
     EXPECT_EQ(m.host.text, "");
     m.Type("N");

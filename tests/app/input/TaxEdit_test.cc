@@ -92,7 +92,7 @@ TEST_F(TaxEditTest, TypingGoesThroughTheKeyFilter) {
 }
 
 TEST_F(TaxEditTest, WordStartsAreCapitalised) {
-    edit->Model().SetATODataType(TATODataType::atText);
+    edit->Model().SetATODataType(edit::TATODataType::atText);
     EnterEdit();
     QTest::keyClicks(edit, "norvik central");
     EXPECT_EQ(edit->Text(), "Norvik Central");
@@ -285,6 +285,36 @@ TEST_F(TaxEditTest, CommitEntryRunsTheExitWhileKeepingTheFocus) {
     EXPECT_EQ(exits->count(), 2);
 }
 
+TEST_F(TaxEditTest, CommitEntryStoresTheFocusControlOfAWindowNeverActive) {
+    // A second window gets its focus control while the first stays active: that control is
+    // never entered, yet its text (set from outside) is what a save must store.
+    QWidget other;
+    auto* layout = new QVBoxLayout(&other);
+    auto* abn = new TTaxEdit(&other);
+    auto* second = new TTaxEdit(&other);
+    layout->addWidget(abn);
+    layout->addWidget(second);
+    abn->Model().SetNumericType(TNumericType::ntABN);
+    other.show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    abn->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(other.focusWidget(), abn);
+    ASSERT_FALSE(abn->IsEditing());
+    QSignalSpy abnExits(abn, &TCustomNumEdit::Exited);
+
+    abn->SetText("51824753282");
+    EXPECT_FALSE(abn->CommitEntry());
+    EXPECT_EQ(MessageTexts(dialogs), Strings{"Invalid Australian Business Number (ABN)"});
+    EXPECT_EQ(abnExits.count(), 0);
+
+    abn->SetText("51824753281");
+    EXPECT_TRUE(abn->CommitEntry());
+    EXPECT_EQ(abnExits.count(), 1);
+    EXPECT_EQ(abn->Text(), "51 824 753 281") << "display form: the window is still inactive";
+    EXPECT_TRUE(second->CommitEntry()) << "not the focus control: nothing to store";
+}
+
 // The leftmost column holding a dark pixel of the text.
 int FirstInkColumn(QWidget* widget) {
     const QImage image = widget->grab().toImage();
@@ -329,7 +359,7 @@ TEST_F(TaxEditTest, BadValidCharsIsReported) {
 }
 
 TEST_F(TaxEditTest, MaxLengthLimitsTheEdit) {
-    edit->Model().SetATODataType(TATODataType::atInteger);
+    edit->Model().SetATODataType(edit::TATODataType::atInteger);
     edit->Model().SetMaxLength(3);
     EnterEdit();
     QTest::keyClicks(edit, "12345");

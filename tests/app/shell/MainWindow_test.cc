@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "ScreenTestHelpers.h"
 #include "app/shell/ChildForm.h"
 #include "app/shell/Cp1252.h"
@@ -178,24 +180,90 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirContexts) {
 TEST_F(MainWindowTest, ChangingAFieldRevalidates) {
     TfmMain& main = Start();
     auto* abn = Child<QLineEdit>(main.ShownScreen(), "ebClientABN");
-    abn->setFocus();
-    abn->setText("51 824 753 557");
-    Child<QLineEdit>(main.ShownScreen(), "ebClientCAN")->setFocus();
-    EXPECT_EQ(main.Session().Form()->GetValue(djfield::kAbn), "51 824 753 557");
+    ASSERT_TRUE(abn->hasFocus());
+    QTest::keyClick(abn, Qt::Key_Delete);  // the whole text is selected on entering
+    QTest::keyClick(abn, Qt::Key_Tab);
+    EXPECT_EQ(main.Session().Form()->GetValue(djfield::kAbn), "");
     EXPECT_EQ(Child<QPushButton>(&main, "btnVErrors")->text(), "V-Errors");
     EXPECT_FALSE(main.Session().LastValid());
 }
 
-TEST_F(MainWindowTest, SaveStoresTheFocusedEditAndTellsTheHost) {
-    TfmMain& main = Start();
-    auto* abn = Child<QLineEdit>(main.ShownScreen(), "ebClientABN");
-    abn->setFocus();
-    abn->setText("11 222 333 444");
-    // The window need not be active: the edit is read directly.
-    main.btnSaveClick();
-    EXPECT_EQ(SavedValue(djfield::kAbn), "11 222 333 444");
-    EXPECT_EQ(ClosingWords(), std::vector<uint64_t>{MakeWParam(kMessagingSaved, 1)});
+TEST_F(MainWindowTest, SaveStoresTheFocusedControlWhileTheWindowIsInactive) {
+    struct Case {
+        const char* control;
+        const char* typed;
+        int field;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"ebClientABN", "53004085616", djfield::kAbn, "53 004 085 616"},
+        {"ebClaimPeriodFrom", "010708", djfield::kPeriodFrom, "01/07/2008"},
+        {"ebTimeTakenToComplete", "45", djfield::kMinutes, "45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        link_.posts.clear();
+        std::filesystem::copy_file(std::string(TN_SOURCE_DIR) + "/samples/jobs/1234.FRM",
+                                   JobFile(), std::filesystem::copy_options::overwrite_existing);
+        TfmMain& main = Start();
+        auto* edit = Child<QLineEdit>(main.ShownScreen(), c.control);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, c.typed);
+        // A message box or another program took the activation: no focus event reaches the
+        // control, and Save must still store what it holds.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        main.btnSaveClick();
+        EXPECT_EQ(SavedValue(c.field), c.saved);
+        EXPECT_EQ(ClosingWords(), std::vector<uint64_t>{MakeWParam(kMessagingSaved, 1)});
+        EXPECT_EQ(main.ShownScreen()->focusWidget(), edit);
+        EXPECT_TRUE(dialogs_.messages.empty());
+        main_.reset();
+    }
+    ASSERT_FALSE(link_.PostsOf(kMessaging).empty());
     EXPECT_EQ(link_.PostsOf(kMessaging)[0].lParam, 1234);
+}
+
+TEST_F(MainWindowTest, ARefusedEntryStopsTheCommandThatStoresIt) {
+    struct Case {
+        const char* command;
+        std::function<void(TfmMain&)> run;
+    };
+    const Case cases[] = {
+        {"Save", [](TfmMain& main) { main.btnSaveClick(); }},
+        {"File > Print", [](TfmMain& main) { Child<QAction>(&main, "mnuFilePrint")->trigger(); }},
+        {"switching to Validation",
+         [](TfmMain& main) { Child<QPushButton>(&main, "btnVErrors")->click(); }},
+        {"Yes at Save changes?", [this](TfmMain& main) {
+             dialogs_.answers = {TMessageAnswer::Yes};
+             main.close();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        link_.posts.clear();
+        dialogs_.messages.clear();
+        TfmMain& main = Start();
+        auto* abn = Child<QLineEdit>(main.ShownScreen(), "ebClientABN");
+        ASSERT_TRUE(abn->hasFocus());
+        QTest::keyClicks(abn, "51824753557");
+        c.run(main);
+        HandlePosted();
+        ASSERT_FALSE(dialogs_.messages.empty());
+        EXPECT_EQ(dialogs_.messages.back().text, "Invalid Australian Business Number (ABN)");
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_EQ(main.ShownIndex(), 0);
+        EXPECT_EQ(main.ShownScreen()->focusWidget(), abn);
+        EXPECT_EQ(abn->selectedText(), "51824753557");
+        EXPECT_TRUE(ClosingWords().empty());
+        EXPECT_TRUE(log_.prints.empty());
+        EXPECT_EQ(main.Session().Form()->GetValue(djfield::kAbn), "51 824 753 556");
+        EXPECT_EQ(SavedValue(djfield::kAbn), "51 824 753 556");
+        dialogs_.answers = {TMessageAnswer::No};
+        main_.reset();
+    }
 }
 
 TEST_F(MainWindowTest, ClosingAsksSaveChanges) {
@@ -223,7 +291,7 @@ TEST_F(MainWindowTest, ClosingAsksSaveChanges) {
         TfmMain& main = Start();
         auto* abn = Child<QLineEdit>(main.ShownScreen(), "ebClientABN");
         abn->setFocus();
-        abn->setText("99 000 000 000");
+        abn->setText("99000000000");
         dialogs_.answers = {c.answer};
         main.close();
         HandlePosted();

@@ -161,10 +161,10 @@ TEST_F(ProgramUnderHostTest, ChangeSaveAndCloseAnsweringYes) {
     StartHost();
     ASSERT_TRUE(WaitForLog("NorvikModuleStartMessage")) << Log();
     // The ABN has the focus when the program opens.
-    Keys(kMain, "ctrl+a 5 3 0 0 4 2 3 5 5 1 3 Tab");
+    Keys(kMain, "ctrl+a 5 3 0 0 4 0 8 5 6 1 6 Tab");
     Keys(kMain, "alt+f s");
     ASSERT_TRUE(WaitForLog("NorvikCentralMessaging wparam=65540 low=4 high=1 lparam=1234")) << Log();
-    EXPECT_EQ(Saved(djfield::kAbn), "53004235513");
+    EXPECT_EQ(Saved(djfield::kAbn), "53 004 085 616");
     // The focus has moved on to the division part.
     Keys(kMain, "ctrl+a 1 1 alt+f x");
     Keys(kBox, "y");
@@ -178,7 +178,7 @@ TEST_F(ProgramUnderHostTest, ChangeSaveAndCloseAnsweringYes) {
 TEST_F(ProgramUnderHostTest, AReadOnlyRunNeverAsks) {
     StartHost("--readonly");
     ASSERT_TRUE(WaitForLog("NorvikModuleStartMessage")) << Log();
-    Keys(kMain, "ctrl+a 9 Tab alt+f x");
+    Keys(kMain, "ctrl+a 5 3 0 0 4 0 8 5 6 1 6 Tab alt+f x");
     EXPECT_EQ(WaitForHost(), 0) << Log();
     EXPECT_NE(Log().find("NorvikCentralMessaging wparam=65537 low=1 high=1 lparam=1234\nexit 0"),
               std::string::npos)

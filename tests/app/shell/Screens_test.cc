@@ -7,18 +7,23 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "ScreenTestHelpers.h"
+#include "app/input/DateEdit.h"
+#include "app/input/TaxEdit.h"
 #include "app/shell/About.h"
 #include "app/shell/Cp1252.h"
 #include "app/shell/Details.h"
 #include "app/shell/Finalisation.h"
 #include "app/shell/FormSession.h"
+#include "app/shell/QtUserDialogs.h"
 #include "app/shell/ScreenMessages.h"
 #include "app/shell/ScreenSwitcher.h"
 #include "app/shell/ValidationScreen.h"
@@ -233,7 +238,8 @@ class DetailsScreenTest : public ScreenTest {
 
 TEST_F(DetailsScreenTest, ShowsTheFormsFields) {
     TfmDetails* screen = OpenDetails();
-    EXPECT_EQ(Edit(screen, "ebClientABN")->text(), "51 824 753 556");
+    // The first control has the focus: it shows its editing form.
+    EXPECT_EQ(Edit(screen, "ebClientABN")->text(), "51824753556");
     EXPECT_EQ(Edit(screen, "ebClientCAN")->text(), "001");
     EXPECT_EQ(Edit(screen, "ebTaxAgentNumber")->text(), "12345676");
     EXPECT_FALSE(Edit(screen, "ebTaxAgentNumber")->isEnabled());
@@ -250,25 +256,120 @@ TEST_F(DetailsScreenTest, ShowsTheFormsFields) {
 TEST_F(DetailsScreenTest, LeavingAGroupWritesItsFieldsAndRevalidates) {
     TfmDetails* screen = OpenDetails();
     QLineEdit* abn = Edit(screen, "ebClientABN");
-    abn->setFocus();
-    QTest::keyClick(abn, Qt::Key_End);
-    QTest::keyClick(abn, Qt::Key_Backspace);
-    QTest::keyClick(abn, '7');
-    QTest::keyClick(abn, Qt::Key_Tab);  // to the division part: still the client group
-    EXPECT_EQ(Form().GetValue(djfield::kAbn), "51 824 753 557");
+    abn->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(abn->text(), "51824753556") << "edited without its blanks";
+    QTest::keyClicks(abn, "53004085616");  // over the selected text
+    QTest::keyClick(abn, Qt::Key_Tab);      // to the division part: still the client group
+    EXPECT_EQ(abn->text(), "53 004 085 616");
+    EXPECT_EQ(Form().GetValue(djfield::kAbn), "53 004 085 616");
     EXPECT_EQ(changes_, 1);
-    EXPECT_FALSE(session_.LastValid());
     // Leaving the division part without a change still writes both and revalidates.
     QTest::keyClick(Edit(screen, "ebClientCAN"), Qt::Key_Tab);
     EXPECT_EQ(changes_, 2);
     EXPECT_EQ(Form().GetValue(djfield::kAbnDivision), "001");
     // The tax agent number is never written.
     Edit(screen, "ebTaxAgentNumber")->setText("99999999");
-    Edit(screen, "ebClaimPeriodFrom")->setFocus();
-    Edit(screen, "ebDeclarationDate")->setFocus();
+    Edit(screen, "ebClaimPeriodFrom")->setFocus(Qt::TabFocusReason);
+    Edit(screen, "ebDeclarationDate")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Form().GetValue(djfield::kTaxAgentNumber), "12345676");
     EXPECT_EQ(Form().GetValue(djfield::kClaimType), "CLM");
     delete screen;
+}
+
+TEST_F(DetailsScreenTest, EntryControlsHaveTheirFieldsKinds) {
+    TfmDetails* screen = OpenDetails();
+    struct Case {
+        const char* control;
+        TNumericType kind;
+        edit::TATODataType dataType;
+        int maxLength;
+    };
+    const Case cases[] = {
+        {"ebClientABN", TNumericType::ntABN, edit::TATODataType::atInteger, 0},
+        {"ebClientCAN", TNumericType::ntNone, edit::TATODataType::atInteger, 3},
+        {"ebTaxAgentNumber", TNumericType::ntNone, edit::TATODataType::atInteger, 0},
+        {"ebTimeTakenToComplete", TNumericType::ntNone, edit::TATODataType::atInteger, 3},
+        {"ebClaimPeriodFrom", TNumericType::ntNone, edit::TATODataType::atDate8, 10},
+        {"ebClaimPeriodTo", TNumericType::ntNone, edit::TATODataType::atDate8, 10},
+        {"ebDeclarationDate", TNumericType::ntNone, edit::TATODataType::atDate8, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        auto* edit = Child<TCustomNumEdit>(screen, c.control);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->Model().NumericType(), c.kind);
+        EXPECT_EQ(edit->Model().ATODataType(), c.dataType);
+        EXPECT_EQ(edit->Model().MaxLength(), c.maxLength);
+        EXPECT_EQ(edit->Model().Alignment(), TAlignment::Left);
+        const bool date = c.dataType == edit::TATODataType::atDate8;
+        EXPECT_EQ(qobject_cast<TDateEdit*>(edit) != nullptr, date);
+        // Dates keep the focus colours of the control; the other edits show none.
+        EXPECT_EQ(edit->Model().ChangeFocusColor(), date);
+    }
+    delete screen;
+}
+
+TEST_F(DetailsScreenTest, ARefusedExitKeepsTheFocusAndStoresNothing) {
+    // The program's own message boxes, each closed as soon as it shows: the box taking the
+    // focus and giving it back must not run the check again.
+    QtUserDialogs real(&owner_);
+    TUserDialogs* recorder = SetUserDialogs(&real);
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->close();
+        }
+    });
+    closer.start(20);
+    struct Case {
+        const char* control;
+        const char* refused;  // set as a paste or an accessibility client would
+        const char* message;
+        const char* corrected;
+        int field;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"ebClientABN", "51824753557", "Invalid Australian Business Number (ABN)",
+         "51824753281", djfield::kAbn, "51 824 753 281"},
+        {"ebClaimPeriodTo", "31022008", "The date must be in dd/mm/yyyy format !", "300608",
+         djfield::kPeriodTo, "30/06/2008"},
+        {"ebDeclarationDate", "1/13/2008", "The date must be in dd/mm/yyyy format !",
+         "1/7/2008", djfield::kDeclarationDate, "01/07/2008"},
+        {"ebTimeTakenToComplete", "4x", "Result contains invalid characters", "45",
+         djfield::kMinutes, "45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        TfmDetails* screen = OpenDetails();
+        QLineEdit* edit = Edit(screen, c.control);
+        const std::string before = Form().GetValue(c.field);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->setText(c.refused);
+        changes_ = 0;
+        boxes.clear();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        owner_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&owner_));
+        QTest::qWait(50);
+        EXPECT_EQ(boxes, QStringList{c.message});
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), edit->text()) << "selected for correcting";
+        EXPECT_EQ(Form().GetValue(c.field), before);
+        EXPECT_EQ(changes_, 0);
+
+        edit->setText(c.corrected);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus());
+        EXPECT_EQ(Form().GetValue(c.field), c.stored);
+        EXPECT_EQ(changes_, 1);
+        EXPECT_EQ(boxes.size(), 1);
+        delete screen;
+    }
+    closer.stop();
+    SetUserDialogs(recorder);
 }
 
 TEST_F(DetailsScreenTest, AnotherWindowTakingTheFocusIsNotLeaving) {
