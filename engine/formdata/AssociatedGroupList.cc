@@ -6,7 +6,7 @@
 namespace tn {
 
 int TAssociatedGroupList::AddOccurrence(std::unique_ptr<TTagItemList> occurrence) {
-    if (referencing_) throw ETaxError("Group holds references");
+    if (source_) throw ETaxError("Group holds references");
     lists_.push_back(std::move(occurrence));
     return Count() - 1;
 }
@@ -16,20 +16,22 @@ TTagItemList& TAssociatedGroupList::NewOccurrence() {
 }
 
 void TAssociatedGroupList::AddItem(const TTagItemDetail& item, int occurrence) {
-    if (referencing_) throw ETaxError("Group holds references");
+    if (source_) throw ETaxError("Group holds references");
     if (occurrence < 0) ThrowListIndexError(occurrence);
     while (Count() <= occurrence) NewOccurrence();
     Occurrence(occurrence).Add(std::make_unique<TTagItemDetail>(item));
 }
 
-void TAssociatedGroupList::AddItemRef(const TTagItemDetail& item, int occurrence) {
-    if (!referencing_) {
+void TAssociatedGroupList::AddItemAt(const TTagItemSource& source, int position, int occurrence) {
+    if (source_ == nullptr) {
         if (!lists_.empty()) throw ETaxError("Group holds copies");
-        referencing_ = true;
+        source_ = &source;
+    } else if (source_ != &source) {
+        throw ETaxError("Group refers to another source");
     }
     if (occurrence < Count() - 1 || occurrence < 0) ThrowListIndexError(occurrence);
-    while (Count() <= occurrence) starts_.push_back(refs_.size());
-    refs_.push_back(&item);
+    while (Count() <= occurrence) starts_.push_back(positions_.size());
+    positions_.push_back(position);
     // Copies made of the last occurrence no longer show all of it.
     const auto k = static_cast<size_t>(occurrence);
     if (k < lists_.size()) lists_[k].reset();
@@ -37,24 +39,38 @@ void TAssociatedGroupList::AddItemRef(const TTagItemDetail& item, int occurrence
 
 void TAssociatedGroupList::ClearOccurrences() {
     lists_.clear();
-    refs_.clear();
+    positions_.clear();
     starts_.clear();
-    referencing_ = false;
+    source_ = nullptr;
 }
 
 int TAssociatedGroupList::ItemCount(int index) const {
     if (index < 0 || index >= Count()) ThrowListIndexError(index);
     const auto k = static_cast<size_t>(index);
-    if (!referencing_) return lists_[k]->Count();
-    return static_cast<int>(RefsEnd(k) - RefsBegin(k));
+    if (source_ == nullptr) return lists_[k]->Count();
+    return static_cast<int>(PositionsEnd(k) - PositionsBegin(k));
+}
+
+std::span<const int> TAssociatedGroupList::Positions(int occurrence) const {
+    if (occurrence < 0 || occurrence >= Count()) ThrowListIndexError(occurrence);
+    if (source_ == nullptr) return {};
+    const auto k = static_cast<size_t>(occurrence);
+    return std::span<const int>(positions_).subspan(PositionsBegin(k),
+                                                   PositionsEnd(k) - PositionsBegin(k));
+}
+
+int TAssociatedGroupList::ItemPosition(int occurrence, int index) const {
+    if (index < 0 || index >= ItemCount(occurrence)) ThrowListIndexError(index);
+    if (source_ == nullptr) return -1;
+    return positions_[PositionsBegin(static_cast<size_t>(occurrence)) + static_cast<size_t>(index)];
 }
 
 const TTagItemDetail* TAssociatedGroupList::FindItem(int index, std::string_view tag) const {
     if (index < 0 || index >= Count()) ThrowListIndexError(index);
     const auto k = static_cast<size_t>(index);
-    if (!referencing_) return lists_[k]->FindTag(tag);
-    for (size_t i = RefsBegin(k), end = RefsEnd(k); i < end; ++i) {
-        if (refs_[i]->Tag == tag) return refs_[i];
+    if (source_ == nullptr) return lists_[k]->FindTag(tag);
+    for (size_t i = PositionsBegin(k), end = PositionsEnd(k); i < end; ++i) {
+        if (source_->ItemTag(positions_[i]) == tag) return &source_->Item(positions_[i]);
     }
     return nullptr;
 }
@@ -62,13 +78,13 @@ const TTagItemDetail* TAssociatedGroupList::FindItem(int index, std::string_view
 TTagItemList& TAssociatedGroupList::Occurrence(int index) const {
     if (index < 0 || index >= Count()) ThrowListIndexError(index);
     const auto k = static_cast<size_t>(index);
-    if (!referencing_) return *lists_[k];
+    if (source_ == nullptr) return *lists_[k];
     if (lists_.size() <= k) lists_.resize(starts_.size());
     std::unique_ptr<TTagItemList>& list = lists_[k];
     if (!list) {
         list = std::make_unique<TTagItemList>();
-        for (size_t i = RefsBegin(k), end = RefsEnd(k); i < end; ++i) {
-            list->Add(std::make_unique<TTagItemDetail>(*refs_[i]));
+        for (size_t i = PositionsBegin(k), end = PositionsEnd(k); i < end; ++i) {
+            source_->CopyItem(positions_[i], list->NewItem());
         }
     }
     return *list;
@@ -88,12 +104,23 @@ const std::vector<std::string>& TAssociatedGroupList::TagValues(std::string_view
     const int count = Count();
     values.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
-        const TTagItemDetail* item = FindItem(k, tag);
         // Assigned over the column's earlier entries, keeping their storage.
-        if (item != nullptr) {
-            values[static_cast<size_t>(k)] = item->Value;
-        } else {
-            values[static_cast<size_t>(k)].clear();
+        std::string& value = values[static_cast<size_t>(k)];
+        value.clear();
+        if (source_ == nullptr) {
+            if (const TTagItemDetail* item = lists_[static_cast<size_t>(k)]->FindTag(tag)) {
+                value = item->Value;
+            }
+            continue;
+        }
+        // The values are read from the source: no item is made.
+        for (size_t i = PositionsBegin(static_cast<size_t>(k)),
+                    end = PositionsEnd(static_cast<size_t>(k));
+             i < end; ++i) {
+            if (source_->ItemTag(positions_[i]) == tag) {
+                value = source_->ItemValue(positions_[i]);
+                break;
+            }
         }
     }
     return values;

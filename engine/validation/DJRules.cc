@@ -107,9 +107,9 @@ bool EditV35(const TRuleArgs& a, std::string& t, bool lb) {
     return RuleV35(a.Text(0), a.Text(1), a.Text(2), t, lb);
 }
 bool EditV77(const TRuleArgs& a, std::string& t, bool lb) {
-    const TTagItemList& tags = a.Control.Tags();
-    if (tags.Count() < 3) return RuleV77("", "", "", t, lb);
-    return RuleV77(tags.Items(0).Tag, tags.Items(1).Tag, tags.Items(2).Tag, t, lb);
+    const TValidationControl& control = a.Control;
+    if (control.ItemCount() < 3) return RuleV77("", "", "", t, lb);
+    return RuleV77(control.ItemTag(0), control.ItemTag(1), control.ItemTag(2), t, lb);
 }
 bool EditV145(const TRuleArgs& a, std::string& t, bool lb) {
     return RuleV145(a.Text(0), a.Text(1), a.Text(2), t, lb);

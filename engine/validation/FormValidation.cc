@@ -1,6 +1,7 @@
 #include "engine/validation/FormValidation.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/validation/DJFormValidation.h"
 
@@ -25,6 +26,18 @@ TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool t
                                    bool stopOnFirstError) {
     auto validation = std::make_unique<TDJFormValidation>();
     return Run(*validation, lines, testReturn, stopOnFirstError, false);
+}
+
+TValidationOutcome ValidateDJText(std::string text, bool testReturn, bool stopOnFirstError) {
+    auto validation = std::make_unique<TDJFormValidation>();
+    validation->SetTestReturn(testReturn);
+    validation->SetLinesFromFields(false);
+    validation->SetELSText(std::move(text));
+    validation->SetStopOnFirstError(stopOnFirstError);
+    TValidationOutcome outcome;
+    outcome.Valid = validation->Validate();
+    outcome.Messages = validation->Errors();
+    return outcome;
 }
 
 TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError,

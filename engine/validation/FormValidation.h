@@ -34,4 +34,8 @@ TValidationOutcome ValidateDJForm(TDJFormFileObject& form, bool stopOnFirstError
 TValidationOutcome ValidateDJLines(const std::vector<std::string>& lines, bool testReturn,
                                    bool stopOnFirstError);
 
+// The same for the text of a .ELS file (lines ending in LF or CR LF, a final line end adding
+// no line), which is given up before it is parsed: the text is not held twice.
+TValidationOutcome ValidateDJText(std::string text, bool testReturn, bool stopOnFirstError);
+
 }  // namespace tn

@@ -333,7 +333,7 @@ bool NoteM505(const TRuleArgs& args, std::string& target, bool addLineBreak) {
 
 // M506 reads the second name line: the item right after this one, when it has the same tag.
 bool NoteM506(const TRuleArgs& args, std::string& target, bool addLineBreak) {
-    const TTagItemDetail* next = args.Item.Next();
+    const TTagItemDetail* next = args.Control.NextItem(args.Item);
     const std::string_view line2 =
         next != nullptr && next->Tag == args.Item.Tag ? std::string_view(next->Value) : "";
     return RuleM506(args.Text(0), line2, args.Text(1), target, addLineBreak);

@@ -153,9 +153,9 @@ namespace {
 // --- Adapters from the rows' inputs to the routines.
 
 bool EditV451(const TRuleArgs& a, std::string& t, bool lb) {
-    const TTagItemList& tags = a.Control.Tags();
-    if (tags.Count() < 3) return RuleV451("", "", "", t, lb);
-    return RuleV451(tags.Items(0).Tag, tags.Items(1).Tag, tags.Items(2).Tag, t, lb);
+    const TValidationControl& control = a.Control;
+    if (control.ItemCount() < 3) return RuleV451("", "", "", t, lb);
+    return RuleV451(control.ItemTag(0), control.ItemTag(1), control.ItemTag(2), t, lb);
 }
 bool EditV452(const TRuleArgs& a, std::string& t, bool lb) {
     return RuleV452(a.Text(0), a.Text(1), a.Text(2), t, lb);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 #include <utility>
 
 #include "engine/formdata/AssociatedGroupList.h"
@@ -100,9 +101,7 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 TValidationControl::TValidationControl()
-    : selectedSchedules_(this, false),
-      tags_(std::make_unique<TTagItemList>()),
-      schedules_(this, true) {}
+    : selectedSchedules_(this, false), schedules_(this, true) {}
 
 TValidationControl::~TValidationControl() = default;
 
@@ -178,92 +177,133 @@ void TValidationControl::SetOnError(TErrorEvent handler) {
 // Splitting and parsing
 
 void TValidationControl::SetELS(const std::vector<std::string>& lines) {
+    BeginText();
+    size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
+    CheckTextSize(size);
+    text_.reserve(size);  // the form takes every line unless schedules take some
+    TSplitState state;
+    for (const std::string& line : lines) TakeLine(line, state);
+    ParseAll();
+}
+
+void TValidationControl::SetELSText(std::string text) {
+    BeginText();
+    // Each line gains a CR before its LF at most, and the last line a CR LF.
+    const size_t lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    text_.reserve(std::min(text.size() + lineFeeds + 2, maxTextBytes_));
+    TSplitState state;
+    const std::string_view all = text;
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        size_t stop = end;
+        if (stop > start && all[stop - 1] == '\r') --stop;
+        TakeLine(all.substr(start, stop - start), state);
+        start = end + 1;
+    }
+    std::string().swap(text);  // the lines are in text_ now
+    ParseAll();
+}
+
+void TValidationControl::CheckTextSize(size_t size) const {
+    if (size > maxTextBytes_) {
+        throw ETaxError("ELS text too large (more than " + std::to_string(maxTextBytes_) +
+                        " characters)");
+    }
+}
+
+void TValidationControl::BeginText() {
     ClearParsedText();
     schedules_.Clear();
     cutLineTags_.clear();
-    // The form's lines are assigned over the previous ones (keeping their storage); the list is
-    // cut to the lines taken, also when a schedule name fails.
-    size_t formLines = 0;
-    textSize_ = 0;
-    try {
-        SplitSchedules(lines, formLines);
-    } catch (...) {
-        lines_.resize(formLines);
-        throw;
-    }
-    lines_.resize(formLines);
-    ParseTags();
-    for (TValidationControl* schedule : schedules_) schedule->ParseTags();
+    text_.clear();
+    lines_.clear();
+    keepsLines_ = false;
 }
 
-void TValidationControl::SplitSchedules(const std::vector<std::string>& lines, size_t& formLines) {
-    std::string scheduleName;
-    int scheduleIndex = -1;
-    for (const std::string& whole : lines) {
-        std::string_view line = whole;
-        if (linesFromFields_) {
-            // A field's line is "^" + tag + value: the value ends at its first caret or line
-            // break, which only an injected field or line could follow.
-            const size_t cut = line.find_first_of(kFieldValueEnds, 4);
-            if (cut != std::string_view::npos) {
-                cutLineTags_.emplace_back(line.substr(1, 3));
-                line = line.substr(0, cut);
-            }
-        }
-        const std::string_view head = line.substr(0, 4);
-        // (The second character rules out most lines before the whole head is compared.)
-        if (head.size() == 4 && (head[1] == 'X' || head[1] == 'x') &&
-            SameKeyIgnoringCase(head, "^XXX")) {
-            scheduleName = line.substr(4);
-            scheduleIndex = AddSchedule(scheduleName);
-        } else if (!scheduleName.empty() && SameKeyIgnoringCase(head, "^ZZZ")) {
-            // The closing line ends the schedule and belongs to the form.
-            scheduleName.clear();
-        }
-        if (!scheduleName.empty()) {
-            TValidationControl& schedule = schedules_.Items(scheduleIndex);
-            schedule.lines_.emplace_back(line);
-            schedule.textSize_ += line.size() + 2;
-        } else {
-            if (formLines < lines_.size()) {
-                lines_[formLines] = line;
-            } else {
-                lines_.emplace_back(line);
-            }
-            ++formLines;
-            textSize_ += line.size() + 2;
+void TValidationControl::TakeLine(std::string_view line, TSplitState& state) {
+    if (linesFromFields_) {
+        // A field's line is "^" + tag + value: the value ends at its first caret or line
+        // break, which only an injected field or line could follow.
+        const size_t cut = line.find_first_of(kFieldValueEnds, 4);
+        if (cut != std::string_view::npos) {
+            cutLineTags_.emplace_back(line.substr(1, 3));
+            line = line.substr(0, cut);
         }
     }
+    const std::string_view head = line.substr(0, 4);
+    // (The second character rules out most lines before the whole head is compared.)
+    if (head.size() == 4 && (head[1] == 'X' || head[1] == 'x') &&
+        SameKeyIgnoringCase(head, "^XXX")) {
+        state.ScheduleName = line.substr(4);
+        state.ScheduleIndex = AddSchedule(state.ScheduleName);
+    } else if (!state.ScheduleName.empty() && SameKeyIgnoringCase(head, "^ZZZ")) {
+        // The closing line ends the schedule and belongs to the form.
+        state.ScheduleName.clear();
+    }
+    state.Size += line.size() + 2;
+    CheckTextSize(state.Size);
+    if (!state.ScheduleName.empty()) {
+        schedules_.Items(state.ScheduleIndex).AppendLine(line);
+    } else {
+        AppendLine(line);
+    }
+}
+
+void TValidationControl::AppendLine(std::string_view line) {
+    if (!keepsLines_ && line.find("\r\n") != std::string_view::npos) {
+        // The text no longer shows where lines end: they are kept as they are from here on.
+        lines_ = Lines();
+        keepsLines_ = true;
+    }
+    if (keepsLines_) lines_.emplace_back(line);
+    text_.append(line).append("\r\n");
+}
+
+std::vector<std::string> TValidationControl::Lines() const {
+    if (keepsLines_) return lines_;
+    // No line holds a CR LF: each one ends at the first CR LF after its start.
+    std::vector<std::string> lines;
+    const std::string_view text = text_;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+void TValidationControl::ParseAll() {
+    ParseTags();
+    for (TValidationControl* schedule : schedules_) schedule->ParseTags();
 }
 
 void TValidationControl::ClearParsedText() {
     // A group left selected by a walk refers to the items of the text it was walked on.
     SelectNoGroup();
-    tags_->ClearForRefill();
-    itemFacts_.clear();
-    text_.clear();
+    items_.clear();
+    joinedValues_.clear();
     tagsAsWritten_ = false;
     tagValuesReady_ = false;
-    ++textSerial_;  // every slot now describes an earlier text
+    walkItemCount_ = 0;
+    repeatPosition_ = -1;
+    nextPosition_ = -1;
+    ++textSerial_;  // every slot, kept item and made list now describes an earlier text
 }
 
 void TValidationControl::ParseTags() {
     ClearParsedText();
-    if (tagSlots_.size() > 2 * liveSlots_.size() + kSpareTagSlots) {
+    if (tagSlots_.size() > 2 * liveSlots_ + kSpareTagSlots) {
         // Each drop follows more slot additions than it removes slots: linear over all texts.
         tagSlots_.clear();
         slotTable_.clear();
     }
-    liveSlots_.clear();
-
-    text_.resize(textSize_);  // the lines joined with CR LF
-    char* out = text_.data();
-    for (const std::string& line : lines_) {
-        out = std::copy(line.begin(), line.end(), out);
-        *out++ = '\r';
-        *out++ = '\n';
-    }
+    liveSlots_ = 0;
     if (text_.empty() || text_[0] != '^') throw ETaxError("Tag file is invalid");
+    // Every item begins at a caret.
+    items_.reserve(static_cast<size_t>(std::count(text_.begin(), text_.end(), '^')));
 
     // Every "^" ends the item being read and starts a tag: the next three characters other
     // than line feeds (a line feed among them means the tag is not written as "^" + tag).
@@ -273,94 +313,226 @@ void TValidationControl::ParseTags() {
     bool tagSplit = false;
     char tag[3];
     size_t tagSize = 0;
-    TTagItemDetail* item = nullptr;  // the item being read, once its tag is complete
+    bool reading = false;  // an item's tag is complete and its value is being read
     const size_t end = text_.size();
     for (size_t i = 0; i < end; ++i) {
         const char c = text_[i];
         if (c == '\n') {
-            if (item == nullptr) tagSplit = true;
+            if (!reading) tagSplit = true;
             continue;
         }
         if (c == '\r') {
-            if (item == nullptr) {
+            if (!reading) {
                 throw ETaxError("Invalid tag value found. Tag is not 3 characters in length");
             }
-            if (!item->Value.empty() && i + 2 < end && text_[i + 2] != '^') item->Value += ' ';
+            if (items_.back().ValueSize > 0 && i + 2 < end && text_[i + 2] != '^') {
+                AppendJoiningSpace();
+            }
         } else if (c == '^') {
-            if (item == nullptr && tagSize > 0) item = &StartItem(std::string_view(tag, tagSize));
-            if (item != nullptr) FinishItem(*item, false);
-            item = nullptr;
+            if (!reading && tagSize > 0) {
+                StartItem(tag, tagSize);
+                reading = true;
+            }
+            if (reading) FinishItem(false);
+            reading = false;
             tagSize = 0;
             // The usual case at once: three tag characters, none a line break or caret.
             if (i + 3 < end && IsPlainChar(text_[i + 1]) && IsPlainChar(text_[i + 2]) &&
                 IsPlainChar(text_[i + 3])) {
-                item = &StartItem(std::string_view(text_).substr(i + 1, 3));
+                StartItem(text_.data() + i + 1, 3);
+                reading = true;
                 i += 3;
             }
-        } else if (item == nullptr) {
+        } else if (!reading) {
             tag[tagSize++] = c;
-            if (tagSize == 3) item = &StartItem(std::string_view(tag, tagSize));
+            if (tagSize == 3) {
+                StartItem(tag, tagSize);
+                reading = true;
+            }
         } else {
             // The value's characters up to the next line break or "^", at once.
             size_t stop = i + 1;
             while (stop < end && IsPlainChar(text_[stop])) ++stop;
-            item->Value.append(text_, i, stop - i);
+            AppendValue(i, stop - i);
             i = stop - 1;
         }
     }
-    if (item == nullptr && tagSize > 0) item = &StartItem(std::string_view(tag, tagSize));
-    if (item != nullptr) FinishItem(*item, true);
-    for (const std::uint32_t number : liveSlots_) {
-        TTagSlot& slot = tagSlots_[number];
-        slot.Values.resize(slot.ValueCount);
+    if (!reading && tagSize > 0) {
+        StartItem(tag, tagSize);
+        reading = true;
     }
+    if (reading) FinishItem(true);
     tagsAsWritten_ = !tagSplit;
     tagValuesReady_ = true;
 }
 
-TTagItemDetail& TValidationControl::StartItem(std::string_view tag) {
-    TTagItemDetail& item = tags_->NewItem();
-    item.Tag.append(tag);  // the new item's tag is empty
-    return item;
+void TValidationControl::StartItem(const char* tag, size_t size) {
+    TParsedItem& item = items_.emplace_back();
+    std::copy(tag, tag + size, item.Tag);
+    item.Bits = static_cast<std::uint8_t>(size);
 }
 
-void TValidationControl::FinishItem(TTagItemDetail& item, bool last) {
-    const int position = tags_->Count() - 1;
-    const std::string& tag = item.Tag;
+void TValidationControl::AppendValue(size_t begin, size_t size) {
+    TParsedItem& item = items_.back();
+    if ((item.Bits & kJoined) == 0) {
+        // A value read from one piece of the text stays there.
+        if (item.ValueSize == 0) {
+            item.ValueBegin = static_cast<std::uint32_t>(begin);
+            item.ValueSize = static_cast<std::uint32_t>(size);
+            return;
+        }
+        StartJoinedValue(item);
+    }
+    joinedValues_.append(text_, begin, size);
+    item.ValueSize += static_cast<std::uint32_t>(size);
+}
+
+void TValidationControl::AppendJoiningSpace() {
+    TParsedItem& item = items_.back();
+    if ((item.Bits & kJoined) == 0) StartJoinedValue(item);
+    joinedValues_ += ' ';
+    ++item.ValueSize;
+}
+
+void TValidationControl::StartJoinedValue(TParsedItem& item) {
+    const size_t begin = joinedValues_.size();
+    joinedValues_.append(text_, item.ValueBegin, item.ValueSize);
+    item.ValueBegin = static_cast<std::uint32_t>(begin);
+    item.Bits |= kJoined;
+}
+
+void TValidationControl::FinishItem(bool last) {
+    const int position = ItemCount() - 1;
+    TParsedItem& item = items_.back();
+    const std::string_view tag = ItemTag(position);
 
     // The slot of the tag in upper case.
     const std::uint32_t slotNumber = SlotOf(TagKey(tag), tag);
     TTagSlot& slot = tagSlots_[slotNumber];
     if (slot.Text != textSerial_) {
         slot.Text = textSerial_;
-        slot.ValueCount = 0;
+        slot.Count = 0;
         slot.FirstExact = -1;
-        liveSlots_.push_back(slotNumber);
+        ++liveSlots_;
     }
-    // Assigned over the values of an earlier text (keeping their storage); cut at the end.
-    if (slot.ValueCount < slot.Values.size()) {
-        slot.Values[slot.ValueCount] = item.Value;
-    } else {
-        slot.Values.push_back(item.Value);
+    ++slot.Count;
+    item.Slot = slotNumber;
+    if (slot.Count > 1) item.Bits |= kRepeated;
+    if (HasLowerAscii(tag)) {
+        item.Bits |= kLowerCase;
+    } else if (slot.FirstExact < 0) {
+        slot.FirstExact = position;
     }
-    ++slot.ValueCount;
-    const bool upperCase = !HasLowerAscii(tag);
-    if (upperCase && slot.FirstExact < 0) slot.FirstExact = position;
+    if (last && tag == "ZZZ") item.Bits |= kEndOfFile;
+}
 
-    TItemFacts facts;
-    facts.Row = upperCase ? slot.Row : spec_->FindTag(tag);
-    facts.Slot = slotNumber;
-    facts.Repeated = slot.ValueCount > 1;
-    itemFacts_.push_back(facts);
+std::string_view TValidationControl::ItemTag(int position) const {
+    const TParsedItem& item = items_[static_cast<size_t>(position)];
+    return std::string_view(item.Tag, item.Bits & kTagSizeMask);
+}
 
-    std::string& description = item.Description;
-    if (last && tag == "ZZZ") {
-        description = kEndOfFileDescription;
-    } else if (facts.Row != nullptr) {
-        description = facts.Row->Description;
-    } else {
-        description = kUnknownItemDescription;
+std::string_view TValidationControl::ItemValue(int position) const {
+    const TParsedItem& item = items_[static_cast<size_t>(position)];
+    const std::string& text = (item.Bits & kJoined) != 0 ? joinedValues_ : text_;
+    return std::string_view(text).substr(item.ValueBegin, item.ValueSize);
+}
+
+const TELSFormSpecDetail* TValidationControl::ItemRow(int position) const {
+    const TParsedItem& item = items_[static_cast<size_t>(position)];
+    // A tag in upper case has its slot's row; another is looked up as written.
+    return (item.Bits & kLowerCase) != 0 ? spec_->FindTag(ItemTag(position))
+                                         : tagSlots_[item.Slot].Row;
+}
+
+std::string_view TValidationControl::ItemDescription(int position) const {
+    if ((items_[static_cast<size_t>(position)].Bits & kEndOfFile) != 0) {
+        return kEndOfFileDescription;
     }
+    const TELSFormSpecDetail* row = ItemRow(position);
+    return row != nullptr ? std::string_view(row->Description) : kUnknownItemDescription;
+}
+
+void TValidationControl::FillItem(int position, TTagItemDetail& item) const {
+    // Assigned over the item's texts, keeping their storage.
+    item.Description.assign(ItemDescription(position));
+    item.Tag.assign(ItemTag(position));
+    item.Value.assign(ItemValue(position));
+}
+
+const TTagItemDetail& TValidationControl::FirstItem(const TTagSlot& slot) const {
+    if (!slot.First) slot.First = std::make_unique<TTagItemDetail>();
+    if (slot.FirstText != textSerial_) {
+        FillItem(slot.FirstExact, *slot.First);
+        slot.FirstText = textSerial_;
+    }
+    return *slot.First;
+}
+
+const TTagItemDetail& TValidationControl::GroupItem(int position) const {
+    const TTagSlot& slot = tagSlots_[items_[static_cast<size_t>(position)].Slot];
+    if (slot.FirstExact == position) return FirstItem(slot);
+    // The items made for an occurrence last while it is the one being walked.
+    const int occurrence = group_ ? group_->CurrentOccurrence : -1;
+    if (walkText_ != textSerial_ || walkBuild_ != groupBuildSerial_ ||
+        walkOccurrence_ != occurrence) {
+        walkItemCount_ = 0;
+        walkText_ = textSerial_;
+        walkBuild_ = groupBuildSerial_;
+        walkOccurrence_ = occurrence;
+    }
+    for (size_t i = 0; i < walkItemCount_; ++i) {
+        if (walkItems_[i].first == position) return *walkItems_[i].second;
+    }
+    if (walkItemCount_ == walkItems_.size()) {
+        walkItems_.emplace_back(0, std::make_unique<TTagItemDetail>());
+    }
+    auto& [made, item] = walkItems_[walkItemCount_++];
+    made = position;
+    FillItem(position, *item);
+    return *item;
+}
+
+int TValidationControl::PositionOf(const TTagItemDetail& item) const {
+    if (&item == &repeatItem_) return repeatPosition_;
+    if (&item == &nextItem_) return nextPosition_;
+    for (size_t i = 0; i < walkItemCount_; ++i) {
+        if (walkItems_[i].second.get() == &item) return walkItems_[i].first;
+    }
+    if (const TTagSlot* slot = CurrentSlot(TagKey(item.Tag))) {
+        if (slot->First.get() == &item && slot->FirstText == textSerial_) return slot->FirstExact;
+    }
+    return -1;
+}
+
+const TTagItemDetail* TValidationControl::NextItem(const TTagItemDetail& item) const {
+    if (item.Owner() != nullptr) return item.Next();
+    const int position = PositionOf(item);
+    if (position < 0) return nullptr;
+    int next = position + 1;
+    if (group_ && group_->CurrentOccurrence >= 0 && group_->CurrentOccurrence < group_->Count()) {
+        // An item of the occurrence being walked is followed by the occurrence's next item.
+        const int occurrence = group_->CurrentOccurrence;
+        const int count = group_->ItemCount(occurrence);
+        for (int k = 0; k < count; ++k) {
+            if (group_->ItemPosition(occurrence, k) != position) continue;
+            next = k + 1 < count ? group_->ItemPosition(occurrence, k + 1) : -1;
+            break;
+        }
+    }
+    if (next < 0 || next >= ItemCount()) return nullptr;
+    FillItem(next, nextItem_);
+    nextPosition_ = next;
+    return &nextItem_;
+}
+
+const TTagItemList& TValidationControl::Tags() const {
+    if (!tags_) tags_ = std::make_unique<TTagItemList>();
+    if (tagsText_ != textSerial_) {
+        tags_->ClearForRefill();
+        for (int i = 0; i < ItemCount(); ++i) FillItem(i, tags_->NewItem());
+        tagsText_ = textSerial_;
+    }
+    return *tags_;
 }
 
 int TValidationControl::FindSlot(std::uint32_t key) const {
@@ -487,10 +659,10 @@ void TValidationControl::CheckFieldLines() {
 }
 
 void TValidationControl::CheckTags() {
-    for (int i = 0; i < tags_->Count(); ++i) {
-        if (itemFacts_[static_cast<size_t>(i)].Row != nullptr) continue;
-        const std::string& tag = tags_->Items(i).Tag;
-        if (tag != "ZZZ") AddError("V3", "Invalid tag (" + tag + ")", tag);
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (ItemRow(i) != nullptr) continue;
+        const std::string_view tag = ItemTag(i);
+        if (tag != "ZZZ") AddError("V3", "Invalid tag (" + std::string(tag) + ")", tag);
     }
 }
 
@@ -499,18 +671,18 @@ void TValidationControl::CheckEndTag() {
     const int end = FirstItemOf("ZZZ");
     if (end < 0) {
         AddError("V4", "Missing tag ZZZ", "ZZZ");
-    } else if (end != tags_->Count() - 1) {
+    } else if (end != ItemCount() - 1) {
         AddError("V76", "No data should appear after tag ZZZ", "ZZZ");
     }
 }
 
 void TValidationControl::CheckDuplicateTags() {
-    for (int i = 0; i < tags_->Count(); ++i) {
-        const TItemFacts& facts = itemFacts_[static_cast<size_t>(i)];
-        if (!facts.Repeated) continue;
-        if (facts.Row != nullptr && facts.Row->MaxOccurs == 0) {
-            const std::string& tag = tags_->Items(i).Tag;
-            AddError("V8", "Duplicate tag (" + tag + ")", tag);
+    for (int i = 0; i < ItemCount(); ++i) {
+        if ((items_[static_cast<size_t>(i)].Bits & kRepeated) == 0) continue;
+        const TELSFormSpecDetail* row = ItemRow(i);
+        if (row != nullptr && row->MaxOccurs == 0) {
+            const std::string_view tag = ItemTag(i);
+            AddError("V8", "Duplicate tag (" + std::string(tag) + ")", tag);
         }
     }
 }
@@ -524,17 +696,15 @@ void TValidationControl::CheckMandatoryFields() {
             const TTagItemDetail* item = nullptr;
             if (tagsAsWritten_ && !group_ && rowRules_[static_cast<size_t>(i)].PlainKey != 0) {
                 // IsTagInText and FindTagItem of a plain tag outside a group: both its slot.
-                item = FirstItemOf(rowRules_[static_cast<size_t>(i)].PlainKey);
-                present = item != nullptr && !item->Value.empty();
+                const int position = FirstPositionOf(rowRules_[static_cast<size_t>(i)].PlainKey);
+                present = position >= 0 && !ItemValue(position).empty();
             } else {
                 present = IsTagInText(row.Tag) && (item = FindTagItem(row.Tag)) != nullptr &&
                           !item->Value.empty();
             }
         } else {
-            const std::vector<std::string>& values = GetTagValues(row.Tag);
-            present =
-                !values.empty() && std::none_of(values.begin(), values.end(),
-                                                [](const std::string& v) { return IsBlank(v); });
+            // GetTagValues(tag) not empty and none of its values blank.
+            present = AllValuesPresent(TagKey(row.Tag));
         }
         if (!present) {
             const std::string& name = row.Description.empty() ? row.Tag : row.Description;
@@ -544,26 +714,25 @@ void TValidationControl::CheckMandatoryFields() {
 }
 
 void TValidationControl::CheckFieldFormats() {
-    for (int i = 0; i < tags_->Count(); ++i) {
-        if (const TELSFormSpecDetail* row = itemFacts_[static_cast<size_t>(i)].Row) {
-            CheckFieldValue(tags_->Items(i), row->DataType, row->Length);
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (const TELSFormSpecDetail* row = ItemRow(i)) {
+            CheckFieldValue(ItemDescription(i), ItemValue(i), ItemTag(i), row->DataType,
+                            row->Length);
         }
     }
 }
 
-void TValidationControl::CheckFieldValue(const TTagItemDetail& item, TATODataType dataType,
-                                         int length) {
-    if (item.Value.empty()) return;
+void TValidationControl::CheckFieldValue(std::string_view description, std::string_view value,
+                                         std::string_view tag, TATODataType dataType, int length) {
+    if (value.empty()) return;
     if (length > 0) {
         std::string target;
-        if (CheckMaxLength(item.Description, item.Value, length, true, target)) {
-            AddError("V7", target, item.Tag);
-        }
+        if (CheckMaxLength(description, value, length, true, target)) AddError("V7", target, tag);
     }
     std::string message;
     std::string code;
-    CheckDataType(item.Description, item.Value, dataType, message, code);
-    if (!message.empty()) AddError(code, message, item.Tag);
+    CheckDataType(description, value, dataType, message, code);
+    if (!message.empty()) AddError(code, message, tag);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -635,6 +804,9 @@ void TValidationControl::BuildGroup(int row) {
     const std::vector<std::string>& names = group_->TagNames;
     const int n = static_cast<int>(names.size());
 
+    // Marks of an earlier build no longer count.
+    const std::uint64_t build = ++groupBuildSerial_;
+
     // The group starts at the first item of its first row that occurs in the text.
     int start = -1;
     for (int k = row; k < row + n && start < 0; ++k) {
@@ -644,50 +816,51 @@ void TValidationControl::BuildGroup(int row) {
 
     // Each name's first position in the group, kept in the slot of its upper-case tag: an item
     // is in the group when its tag's slot is marked for this build (letter case ignored).
-    const std::uint64_t build = ++groupBuildSerial_;
     for (int j = 0; j < n; ++j) {
-        const int found = FindSlot(TagKey(names[static_cast<size_t>(j)]));
+        const std::string& name = names[static_cast<size_t>(j)];
+        const int found = FindSlot(TagKey(name));
         if (found < 0) continue;  // no item has the tag
         TTagSlot& slot = tagSlots_[static_cast<size_t>(found)];
         if (slot.GroupBuild != build) {
             slot.GroupBuild = build;
             slot.GroupPosition = j;
+            slot.GroupNameAsKey = false;
         }
+        if (!HasLowerAscii(name)) slot.GroupNameAsKey = true;
     }
     const auto positionOf = [this, build](int at) {
-        const TTagSlot& slot = tagSlots_[itemFacts_[static_cast<size_t>(at)].Slot];
+        const TTagSlot& slot = tagSlots_[items_[static_cast<size_t>(at)].Slot];
         return slot.GroupBuild == build ? slot.GroupPosition : -1;
     };
     // Foreign items are kept up to the last item of the group, so the sequence check sees them.
     int lastGroupItem = -1;
-    for (int at = tags_->Count() - 1; at >= start; --at) {
+    for (int at = ItemCount() - 1; at >= start; --at) {
         if (positionOf(at) >= 0) {
             lastGroupItem = at;
             break;
         }
     }
 
-    // Each item added (the item of Tags itself, no copy) is also noted in its occurrence's
-    // shape, for the sequence check.
-    const auto add = [this, &names](const TTagItemDetail& item, int occurrence) {
-        group_->AddItemRef(item, occurrence);
+    // Each item added (by its position: no copy) is also noted in its occurrence's shape, for
+    // the sequence check.
+    const auto add = [this, &names](int at, int occurrence) {
+        group_->AddItemAt(itemSource_, at, occurrence);
         const auto number = static_cast<size_t>(occurrence);
         if (number >= occurrenceShapes_.size()) occurrenceShapes_.resize(number + 1);
         TOccurrenceShape& shape = occurrenceShapes_[number];
         const size_t j = shape.Items++;
-        if (j >= names.size() || item.Tag != names[j]) shape.InSequence = false;
+        if (j >= names.size() || ItemTag(at) != names[j]) shape.InSequence = false;
     };
     int occurrence = 0;
     int expected = 0;
-    for (int at = start; at < tags_->Count(); ++at) {
-        const TTagItemDetail& item = tags_->Items(at);
+    for (int at = start; at < ItemCount(); ++at) {
         const int position = positionOf(at);
         if (position >= 0) {
             if (position < expected) ++occurrence;  // the tag repeats: a new occurrence
-            add(item, occurrence);
+            add(at, occurrence);
             expected = position + 1;
         } else if (at <= lastGroupItem) {
-            add(item, occurrence);
+            add(at, occurrence);
         }
     }
 }
@@ -722,7 +895,11 @@ void TValidationControl::CheckField(int row) {
         rules.PlainKey != 0 && !group_ ? FirstItemOf(rules.PlainKey) : FindTagItem(spec.Tag);
     if (item != nullptr) {
         RunRules(*item, row);
-        if (countsOccurrences) CheckOccurrences(*item, row);
+        if (countsOccurrences) {
+            // Outside a group the item found is the first of the tag in upper case.
+            std::string buffer;
+            CheckOccurrences(FirstPositionOf(TagKey(UpperTag(spec.Tag, buffer))), row);
+        }
         return;
     }
     // Rules of an absent field run on an empty value.
@@ -738,12 +915,14 @@ void TValidationControl::RunRules(const TTagItemDetail& item, int row) {
     for (size_t k = rules.NotesFirst; k < rules.End; ++k) RunNote(item, resolvedRules_[k]);
 }
 
-void TValidationControl::CheckOccurrences(const TTagItemDetail& item, int row) {
+void TValidationControl::CheckOccurrences(int position, int row) {
     const TELSFormSpecDetail& spec = spec_->Items(row);
     int count = 1;
-    for (const TTagItemDetail* next = tags_->NextItem(&item);
-         next != nullptr && next->Tag == item.Tag; next = tags_->NextItem(next)) {
-        RunRules(*next, row);
+    const std::string_view tag = ItemTag(position);
+    for (int next = position + 1; next < ItemCount() && ItemTag(next) == tag; ++next) {
+        FillItem(next, repeatItem_);
+        repeatPosition_ = next;
+        RunRules(repeatItem_, row);
         ++count;
     }
     if (count > spec.MaxOccurs) {
@@ -818,16 +997,26 @@ const TTagItemDetail* TValidationControl::FindTagItem(std::string_view tag) cons
     }
     std::string buffer;
     const std::string_view upper = UpperTag(tag, buffer);
-    if (group_) {
-        const std::vector<std::string>& names = group_->TagNames;
-        if (std::find(names.begin(), names.end(), upper) != names.end()) {
-            const int current = group_->CurrentOccurrence;
-            if (current < 0 || current >= group_->Count()) return nullptr;
-            return group_->FindItem(current, upper);
+    const int found = FindSlot(TagKey(upper));
+    // Without an item of the tag (letter case ignored) neither the group nor the text has one.
+    if (found < 0) return nullptr;
+    const TTagSlot& slot = tagSlots_[static_cast<size_t>(found)];
+    if (slot.Text != textSerial_) return nullptr;
+    if (group_ && slot.GroupBuild == groupBuildSerial_ && slot.GroupNameAsKey) {
+        // A tag of the group: its item in the occurrence being walked, the first whose tag is
+        // upper exactly (the slot's, written in upper case).
+        const int current = group_->CurrentOccurrence;
+        if (current < 0 || current >= group_->Count()) return nullptr;
+        for (const int position : group_->Positions(current)) {
+            const TParsedItem& item = items_[static_cast<size_t>(position)];
+            if (item.Slot == static_cast<std::uint32_t>(found) && (item.Bits & kLowerCase) == 0) {
+                return &GroupItem(position);
+            }
         }
+        return nullptr;
     }
     // upper has no lower-case letter: the slot's first item as written is the one.
-    return FirstItemOf(TagKey(upper));
+    return slot.FirstExact >= 0 ? &FirstItem(slot) : nullptr;
 }
 
 const TValidationControl::TTagSlot* TValidationControl::CurrentSlot(std::uint32_t key) const {
@@ -837,17 +1026,37 @@ const TValidationControl::TTagSlot* TValidationControl::CurrentSlot(std::uint32_
     return slot.Text == textSerial_ ? &slot : nullptr;
 }
 
+int TValidationControl::FirstPositionOf(std::uint32_t key) const {
+    const TTagSlot* slot = CurrentSlot(key);
+    return slot != nullptr ? slot->FirstExact : -1;
+}
+
 const TTagItemDetail* TValidationControl::FirstItemOf(std::uint32_t key) const {
     const TTagSlot* slot = CurrentSlot(key);
-    return slot != nullptr && slot->FirstExact >= 0 ? &tags_->Items(slot->FirstExact) : nullptr;
+    return slot != nullptr && slot->FirstExact >= 0 ? &FirstItem(*slot) : nullptr;
 }
 
 int TValidationControl::FirstItemOf(std::string_view tag) const {
     // Slots record the first item of each tag written in upper case; a tag with a lower-case
-    // letter is looked up in the list itself.
-    if (HasLowerAscii(tag)) return tags_->IndexOfTag(tag);
-    const TTagSlot* slot = CurrentSlot(TagKey(tag));
-    return slot != nullptr ? slot->FirstExact : -1;
+    // letter is searched for.
+    if (HasLowerAscii(tag)) {
+        for (int i = 0; i < ItemCount(); ++i) {
+            if (ItemTag(i) == tag) return i;
+        }
+        return -1;
+    }
+    return FirstPositionOf(TagKey(tag));
+}
+
+bool TValidationControl::AllValuesPresent(std::uint32_t key) const {
+    if (!tagValuesReady_) return false;
+    const int found = FindSlot(key);
+    if (found < 0 || tagSlots_[static_cast<size_t>(found)].Text != textSerial_) return false;
+    const auto slot = static_cast<std::uint32_t>(found);
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (items_[static_cast<size_t>(i)].Slot == slot && IsBlank(ItemValue(i))) return false;
+    }
+    return true;
 }
 
 std::string TValidationControl::GetTagValue(std::string_view tag) const {
@@ -857,8 +1066,23 @@ std::string TValidationControl::GetTagValue(std::string_view tag) const {
 
 const std::vector<std::string>& TValidationControl::GetTagValues(std::string_view tag) const {
     if (!tagValuesReady_) return EmptyValues();
-    const TTagSlot* slot = CurrentSlot(TagKey(tag));
-    return slot != nullptr ? slot->Values : EmptyValues();
+    const int found = FindSlot(TagKey(tag));
+    if (found < 0) return EmptyValues();
+    const TTagSlot& slot = tagSlots_[static_cast<size_t>(found)];
+    if (slot.Text != textSerial_) return EmptyValues();
+    // Made at the first call for the text, assigned over an earlier text's values.
+    if (!slot.Values) slot.Values = std::make_unique<TSlotValues>();
+    TSlotValues& values = *slot.Values;
+    if (values.Text != textSerial_) {
+        values.Values.resize(slot.Count);
+        size_t k = 0;
+        const auto number = static_cast<std::uint32_t>(found);
+        for (int i = 0; i < ItemCount() && k < slot.Count; ++i) {
+            if (items_[static_cast<size_t>(i)].Slot == number) values.Values[k++] = ItemValue(i);
+        }
+        values.Text = textSerial_;
+    }
+    return values.Values;
 }
 
 std::string TValidationControl::GetTagDescription(std::string_view tag) const {
@@ -873,7 +1097,7 @@ bool TValidationControl::IsTagInText(std::string_view tag) const {
     // (tagsAsWritten_). So a plain tag is in the text exactly when an item has it as written;
     // any other tag is searched for.
     if (tagsAsWritten_) {
-        if (const std::uint32_t key = PlainTagKey(upper)) return FirstItemOf(key) != nullptr;
+        if (const std::uint32_t key = PlainTagKey(upper)) return FirstPositionOf(key) >= 0;
     }
     return text_.find("^" + std::string(upper)) != std::string::npos;
 }

@@ -247,8 +247,7 @@ int CheckEls(const Args& args, TConsole& console) {
         return RunBatchCommand(line, {TBatchKind::ElsText, testReturn}, ".ELS", console);
     const std::string& file = line.Operands[0];
     if (!std::filesystem::is_regular_file(file)) throw UsageError("no such ELS file: " + file);
-    const std::vector<std::string> lines = SplitElsText(ReadWholeFile(file));
-    return Report(ValidateDJLines(lines, testReturn, !line.Has("--all")), console.Out);
+    return Report(ValidateDJText(ReadWholeFile(file), testReturn, !line.Has("--all")), console.Out);
 }
 
 const std::vector<TCommand>& Commands() {

@@ -5,6 +5,7 @@
 
 #include "engine/formdata/AssociatedGroupList.h"
 #include "engine/formdata/TagItemList.h"
+#include "engine/formdata/TagItemSource.h"
 #include "engine/formdata/TagMultiValueList.h"
 #include "engine/text/Errors.h"
 
@@ -224,21 +225,48 @@ TEST_F(GroupList, UnknownTagsAndBadPositionsFail) {
     EXPECT_THROW(group_.Occurrence(-1), EListError);
 }
 
-TEST_F(GroupList, ReferencedItemsAreTheSourceItemsThemselves) {
-    TTagItemList source;
-    AddItem(source, "IJK", "CAT1");
-    AddItem(source, "GLW", "100");
-    AddItem(source, "IJK", "CAT2");
-    group_.AddItemRef(source.Items(0), 0);
-    group_.AddItemRef(source.Items(1), 0);
-    group_.AddItemRef(source.Items(2), 2);  // occurrence 1 is made, empty
+// A source over the items of a list, counting the items it is asked to make.
+class ListSource final : public TTagItemSource {
+  public:
+    explicit ListSource(const TTagItemList& list) : list_(list) {}
+    std::string_view ItemTag(int position) const override { return list_.Items(position).Tag; }
+    std::string_view ItemValue(int position) const override { return list_.Items(position).Value; }
+    const TTagItemDetail& Item(int position) const override {
+        ++ItemsMade;
+        return list_.Items(position);
+    }
+    void CopyItem(int position, TTagItemDetail& item) const override {
+        item.Assign(list_.Items(position));
+    }
+    mutable int ItemsMade = 0;
+
+  private:
+    const TTagItemList& list_;
+};
+
+TEST_F(GroupList, ItemsReferredToAreReadFromTheirSource) {
+    TTagItemList items;
+    AddItem(items, "IJK", "CAT1");
+    AddItem(items, "GLW", "100");
+    AddItem(items, "IJK", "CAT2");
+    const ListSource source(items);
+    group_.AddItemAt(source, 0, 0);
+    group_.AddItemAt(source, 1, 0);
+    group_.AddItemAt(source, 2, 2);  // occurrence 1 is made, empty
     ASSERT_EQ(group_.Count(), 3);
     EXPECT_EQ(group_.ItemCount(0), 2);
     EXPECT_EQ(group_.ItemCount(1), 0);
-    EXPECT_EQ(group_.FindItem(0, "GLW"), &source.Items(1));
+    EXPECT_EQ(std::vector<int>(group_.Positions(0).begin(), group_.Positions(0).end()),
+              (std::vector<int>{0, 1}));
+    EXPECT_TRUE(group_.Positions(1).empty());
+    EXPECT_EQ(group_.ItemPosition(2, 0), 2);
+    EXPECT_EQ(group_.FindItem(0, "GLW"), &items.Items(1));
     EXPECT_EQ(group_.FindItem(2, "GLW"), nullptr);
     EXPECT_EQ(group_.FindItem(2, "ijk"), nullptr);  // items are matched exactly
+    // Columns read the values without making items.
+    source.ItemsMade = 0;
     EXPECT_EQ(group_.TagValues("IJK"), (std::vector<std::string>{"CAT1", "", "CAT2"}));
+    EXPECT_EQ(source.ItemsMade, 0);
 
     // The occurrence as a list: copies of its items, made when asked for.
     TTagItemList& first = group_.Occurrence(0);
@@ -247,30 +275,36 @@ TEST_F(GroupList, ReferencedItemsAreTheSourceItemsThemselves) {
     EXPECT_EQ(first.Items(1).Owner(), &first);
     EXPECT_EQ(&group_.Occurrence(0), &first);
     EXPECT_EQ(group_.Occurrence(2).Count(), 1);
-    group_.AddItemRef(source.Items(1), 2);  // the last occurrence grows: its list is made anew
+    group_.AddItemAt(source, 1, 2);  // the last occurrence grows: its list is made anew
     EXPECT_EQ(group_.Occurrence(2).Count(), 2);
     EXPECT_EQ(group_.ItemCount(2), 2);
 
-    source.Items(0).Value = "CAT9";
+    items.Items(0).Value = "CAT9";
     EXPECT_EQ(group_.TagValues("IJK"), (std::vector<std::string>{"CAT9", "", "CAT2"}));
 }
 
-TEST_F(GroupList, ReferencesAndCopiesDoNotMix) {
-    TTagItemList source;
-    AddItem(source, "IJK", "CAT1");
-    group_.AddItemRef(source.Items(0), 1);
-    EXPECT_THROW(group_.AddItemRef(source.Items(0), 0), EListError);  // before the last
-    EXPECT_THROW(group_.AddItem(source.Items(0), 1), ETaxError);
+TEST_F(GroupList, SourcesAndCopiesDoNotMix) {
+    TTagItemList items;
+    AddItem(items, "IJK", "CAT1");
+    const ListSource source(items);
+    const ListSource other(items);
+    group_.AddItemAt(source, 0, 1);
+    EXPECT_THROW(group_.AddItemAt(source, 0, 0), EListError);  // before the last
+    EXPECT_THROW(group_.AddItemAt(other, 0, 1), ETaxError);
+    EXPECT_THROW(group_.AddItem(items.Items(0), 1), ETaxError);
     EXPECT_THROW(group_.NewOccurrence(), ETaxError);
     EXPECT_THROW(group_.FindItem(2, "IJK"), EListError);
 
     group_.ClearOccurrences();
     EXPECT_EQ(group_.Count(), 0);
-    group_.AddItem(source.Items(0), 0);
-    EXPECT_THROW(group_.AddItemRef(source.Items(0), 0), ETaxError);
-    source.Items(0).Value = "CAT2";
+    group_.AddItem(items.Items(0), 0);
+    EXPECT_THROW(group_.AddItemAt(source, 0, 0), ETaxError);
+    items.Items(0).Value = "CAT2";
     EXPECT_EQ(group_.FindItem(0, "IJK")->Value, "CAT1");  // a copy
     EXPECT_EQ(group_.ItemCount(0), 1);
+    EXPECT_TRUE(group_.Positions(0).empty());
+    EXPECT_EQ(group_.ItemPosition(0, 0), -1);
+    EXPECT_THROW(group_.ItemPosition(0, 1), EListError);
 }
 
 TEST_F(GroupList, ClearOccurrencesKeepsTagNamesAndCurrentOccurrence) {

@@ -5,7 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/formdata/AssociatedGroupList.h"
+#include "engine/formdata/ELSFile.h"
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/Errors.h"
 #include "engine/validation/DJFormValidation.h"
@@ -113,6 +118,100 @@ TEST(ValidationControlParse, StructuralFaultsRaise) {
     raises({"AWRDJ", "^ZZZ"}, "Tag file is invalid");
     raises({"^AB", "^ZZZ"}, "Invalid tag value found. Tag is not 3 characters in length");
     raises({"^"}, "Invalid tag value found. Tag is not 3 characters in length");
+}
+
+// What a parse gave: the lines, every item and, when it did not raise, the messages.
+struct TParsed {
+    std::vector<std::string> Lines;
+    std::vector<std::string> Items;  // tag, value and description
+    std::vector<std::string> Errors;
+    std::string Raised;
+    bool operator==(const TParsed&) const = default;
+};
+
+TParsed Parsed(TValidationControl& control, const std::function<void()>& set) {
+    TParsed parsed;
+    try {
+        set();
+        control.Validate();
+        parsed.Errors = control.Errors();
+    } catch (const ETaxError& e) {
+        parsed.Raised = e.what();
+    }
+    parsed.Lines = control.Lines();
+    for (int i = 0; i < control.Tags().Count(); ++i) {
+        const TTagItemDetail& item = control.Tags().Items(i);
+        parsed.Items.push_back(item.Tag + "|" + item.Value + "|" + item.Description);
+    }
+    return parsed;
+}
+
+TEST(ValidationControlParse, FileTextParsesAsTheLinesReadFromIt) {
+    const std::vector<std::string> texts = {
+        "^AWRDJ\r\n^ABB2008\r\n^ZZZ\r\n",
+        "^AWRDJ\n^ABB2008\n^ZZZ",                         // line feeds, no final line end
+        "^AAE1234\n5678\r\n^EBN\n5678\n^ABB1\n\n^ZZZ\n",  // continued values, an empty line
+        "^FCT3\r0\n^FGO1\r\n\r\n^ZZZ\n",                  // a carriage return inside a line
+        "^AWRDJ^ABB2008\n^IJKCAT1^GLW5\n^ZZZ",            // several fields on a line
+        "^AWRDJ\n^XXXZ\n^GSJ001\n^XXXL\n^ZZZ\n",          // schedules
+        "^AWRDJ\n^ZZZ\n^ABB1\n",                          // data after the end
+        "\n^ZZZ",
+        "",
+        "^AB\n^ZZZ",
+        "^AWRDJ\n^XXXQ\n^ZZZ",
+    };
+    for (const std::string& text : texts) {
+        TDJFormValidation fromText;
+        TDJFormValidation fromLines;
+        EXPECT_EQ(Parsed(fromText, [&] { fromText.SetELSText(text); }),
+                  Parsed(fromLines, [&] { fromLines.SetELS(SplitElsText(text)); }))
+            << text;
+    }
+    TDJFormValidation control;
+    control.SetELSText("^AAE1234\n5678\n^FCT3\r0\n^ZZZ");
+    EXPECT_EQ(control.GetTagValue("AAE"), "1234 5678");
+    EXPECT_EQ(control.GetTagValue("FCT"), "3 0");
+    EXPECT_EQ(control.ItemCount(), 3);
+    EXPECT_EQ(control.ItemTag(1), "FCT");
+    EXPECT_EQ(control.ItemValue(1), "3 0");
+}
+
+TEST(ValidationControlParse, LineHoldingALineBreakIsKeptAsOneLine) {
+    TDJFormValidation control;
+    const std::vector<std::string> lines = {"^AWRDJ", "^ABB2008\r\n^AAE1", "^ZZZ"};
+    control.SetELS(lines);
+    EXPECT_EQ(control.Lines(), lines);
+    EXPECT_EQ(control.GetTagValue("ABB"), "2008");
+    EXPECT_EQ(control.GetTagValue("AAE"), "1");
+    control.SetELS({"^AWRDJ", "^ZZZ"});
+    EXPECT_THAT(control.Lines(), ElementsAre("^AWRDJ", "^ZZZ"));
+}
+
+TEST(ValidationControlParse, TextOverTheLimitRaisesBeforeItIsParsed) {
+    TDJFormValidation control;
+    control.SetELS({"^AWRDJ", "^ZZZ"});
+    control.SetMaxTextBytes(23);  // "^AWRDJ", "^ABB2008" and "^ZZZ" with CR LF take 24
+    const std::string message = "ELS text too large (more than 23 characters)";
+    try {
+        control.SetELS({"^AWRDJ", "^ABB2008", "^ZZZ"});
+        ADD_FAILURE() << "no error";
+    } catch (const ETaxError& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+    EXPECT_EQ(control.ItemCount(), 0);
+    try {
+        control.SetELSText("^AWRDJ\n^ABB2008\n^ZZZ");
+        ADD_FAILURE() << "no error";
+    } catch (const ETaxError& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+    control.SetMaxTextBytes(24);
+    control.SetELSText("^AWRDJ\n^ABB2008\n^ZZZ");
+    EXPECT_EQ(control.ItemCount(), 3);
+    // The limit never goes beyond the largest text the items can address.
+    control.SetMaxTextBytes(TValidationControl::kMaxTextBytes + 1);
+    control.SetELS({"^ZZZ"});
+    EXPECT_EQ(control.ItemCount(), 1);
 }
 
 TEST(ValidationControlParse, PartialParseKeepsItemsBeforeTheFault) {
