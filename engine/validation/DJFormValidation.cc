@@ -3,7 +3,8 @@
 namespace tn {
 
 TDJFormValidation::TDJFormValidation() {
-    SetSpec(MakeSpecList<TDJFormSpecList>());
+    static const auto tables = MakeSpecTables(MakeSpecList<TDJFormSpecList>());
+    ShareSpec(tables);
 }
 
 }  // namespace tn

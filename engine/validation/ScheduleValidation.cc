@@ -18,7 +18,8 @@ TNameTags NameGroupOf(const std::string& tag, const TNameTags& group) {
 }  // namespace
 
 TLScheduleValidation::TLScheduleValidation() {
-    SetSpec(MakeSpecList<TLScheduleSpecList>());
+    static const auto tables = MakeSpecTables(MakeSpecList<TLScheduleSpecList>());
+    ShareSpec(tables);
 }
 
 TAddressTags TLScheduleValidation::GetAddressTags(const std::string&) {
@@ -26,7 +27,8 @@ TAddressTags TLScheduleValidation::GetAddressTags(const std::string&) {
 }
 
 TZScheduleValidation::TZScheduleValidation() {
-    SetSpec(MakeSpecList<TZScheduleSpecList>());
+    static const auto tables = MakeSpecTables(MakeSpecList<TZScheduleSpecList>());
+    ShareSpec(tables);
 }
 
 TAddressTags TZScheduleValidation::GetAddressTags(const std::string&) {
@@ -38,7 +40,8 @@ TNameTags TZScheduleValidation::GetNameTags(const std::string& tag) {
 }
 
 TBHScheduleValidation::TBHScheduleValidation() {
-    SetSpec(MakeSpecList<TBHScheduleSpecList>());
+    static const auto tables = MakeSpecTables(MakeSpecList<TBHScheduleSpecList>());
+    ShareSpec(tables);
 }
 
 TAddressTags TBHScheduleValidation::GetAddressTags(const std::string&) {
@@ -50,7 +53,8 @@ TNameTags TBHScheduleValidation::GetNameTags(const std::string& tag) {
 }
 
 TAScheduleValidation::TAScheduleValidation() {
-    SetSpec(MakeSpecList<TAScheduleSpecList>());
+    static const auto tables = MakeSpecTables(MakeSpecList<TAScheduleSpecList>());
+    ShareSpec(tables);
 }
 
 TAddressTags TAScheduleValidation::GetAddressTags(const std::string&) {

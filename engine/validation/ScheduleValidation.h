@@ -1,6 +1,8 @@
 // Schedule validators: controllers for the schedules an ELS text carries after the form's
 // own fields. Each runs the same engine as the form's controller with its schedule's field
 // specification; its Parent is the form's controller, and it skips the end-tag check.
+// The validators of one kind share one set of specification tables, made by the first: a
+// text with thousands of schedules holds their specification once.
 #pragma once
 
 #include <memory>

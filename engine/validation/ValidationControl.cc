@@ -105,36 +105,49 @@ TValidationControl::TValidationControl()
 
 TValidationControl::~TValidationControl() = default;
 
-void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> spec) {
-    spec_ = std::move(spec);
-    ResolveRowRules();
-}
-
-void TValidationControl::ResolveRowRules() {
-    resolvedRules_.clear();
-    rowRules_.clear();
-    rowRules_.reserve(static_cast<size_t>(spec_->Count()));
-    for (int i = 0; i < spec_->Count(); ++i) {
-        const TELSFormSpecDetail& row = spec_->Items(i);
+std::shared_ptr<const TValidationControl::TSpecTables> TValidationControl::MakeSpecTables(
+    std::unique_ptr<TELSFormSpecList> spec) {
+    auto tables = std::make_shared<TSpecTables>();
+    tables->Rows.reserve(static_cast<size_t>(spec->Count()));
+    for (int i = 0; i < spec->Count(); ++i) {
+        const TELSFormSpecDetail& row = spec->Items(i);
         TRowRules rules;
-        rules.First = resolvedRules_.size();
+        rules.First = tables->Rules.size();
         for (const std::string& entry : row.VEdits) {
             std::string code = Trim(entry);
             const TRuleEntry* rule = FindVEditRule(code);
-            resolvedRules_.push_back({std::move(code), rule});
+            tables->Rules.push_back({std::move(code), rule});
         }
-        rules.NotesFirst = resolvedRules_.size();
+        rules.NotesFirst = tables->Rules.size();
         for (const std::string& entry : row.Notes) {
             std::string code = Trim(entry);
             // Other entries (the ATO's "N" code-list references) are carried, not run.
             if (code.empty() || code[0] != 'M') continue;
             const TRuleEntry* rule = FindNoteRule(code);
-            resolvedRules_.push_back({std::move(code), rule});
+            tables->Rules.push_back({std::move(code), rule});
         }
-        rules.End = resolvedRules_.size();
+        rules.End = tables->Rules.size();
         rules.PlainKey = PlainTagKey(row.Tag);
-        rowRules_.push_back(rules);
+        tables->Rows.push_back(rules);
     }
+    // The list builds its tag index at the first look-up: build it now, while the list is
+    // still this thread's alone.
+    spec->FindTag("");
+    tables->Spec = std::move(spec);
+    return tables;
+}
+
+void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> spec) {
+    ShareSpec(MakeSpecTables(std::move(spec)));
+}
+
+void TValidationControl::ShareSpec(std::shared_ptr<const TSpecTables> tables) {
+    specTables_ = std::move(tables);
+    spec_ = specTables_->Spec.get();
+}
+
+const TELSFormSpecList& TValidationControl::Spec() const {
+    return *spec_;
 }
 
 TAddressTags TValidationControl::GetAddressTags(const std::string&) {
@@ -694,9 +707,9 @@ void TValidationControl::CheckMandatoryFields() {
         bool present;
         if (row.Group.empty()) {
             const TTagItemDetail* item = nullptr;
-            if (tagsAsWritten_ && !group_ && rowRules_[static_cast<size_t>(i)].PlainKey != 0) {
+            if (tagsAsWritten_ && !group_ && specTables_->Rows[static_cast<size_t>(i)].PlainKey != 0) {
                 // IsTagInText and FindTagItem of a plain tag outside a group: both its slot.
-                const int position = FirstPositionOf(rowRules_[static_cast<size_t>(i)].PlainKey);
+                const int position = FirstPositionOf(specTables_->Rows[static_cast<size_t>(i)].PlainKey);
                 present = position >= 0 && !ItemValue(position).empty();
             } else {
                 present = IsTagInText(row.Tag) && (item = FindTagItem(row.Tag)) != nullptr &&
@@ -887,7 +900,7 @@ void TValidationControl::CheckGroup(int row) {
 
 void TValidationControl::CheckField(int row) {
     const TELSFormSpecDetail& spec = spec_->Items(row);
-    const TRowRules& rules = rowRules_[static_cast<size_t>(row)];
+    const TRowRules& rules = specTables_->Rows[static_cast<size_t>(row)];
     const bool countsOccurrences = spec.MaxOccurs > 0 && spec.Group.empty();
     // A row without rules whose repeats are not counted has nothing to check.
     if (rules.First == rules.End && !countsOccurrences) return;
@@ -910,9 +923,9 @@ void TValidationControl::CheckField(int row) {
 }
 
 void TValidationControl::RunRules(const TTagItemDetail& item, int row) {
-    const TRowRules& rules = rowRules_[static_cast<size_t>(row)];
-    for (size_t k = rules.First; k < rules.NotesFirst; ++k) RunVEdit(item, resolvedRules_[k]);
-    for (size_t k = rules.NotesFirst; k < rules.End; ++k) RunNote(item, resolvedRules_[k]);
+    const TRowRules& rules = specTables_->Rows[static_cast<size_t>(row)];
+    for (size_t k = rules.First; k < rules.NotesFirst; ++k) RunVEdit(item, specTables_->Rules[k]);
+    for (size_t k = rules.NotesFirst; k < rules.End; ++k) RunNote(item, specTables_->Rules[k]);
 }
 
 void TValidationControl::CheckOccurrences(int position, int row) {

@@ -170,7 +170,7 @@ class TValidationControl {
     TValidationControl* Parent() const { return parent_; }
     // The form's own lines (schedule lines excluded), made from the text on every call.
     std::vector<std::string> Lines() const;
-    const TELSFormSpecList& Spec() const { return *spec_; }
+    const TELSFormSpecList& Spec() const;
     // Every parsed item as a tag item list. The list is made at the first call after SetELS
     // (a copy of the whole text): the checks and rules read the items without it.
     const TTagItemList& Tags() const;
@@ -180,10 +180,17 @@ class TValidationControl {
     const TScheduleValidationList& Schedules() const { return schedules_; }
 
   protected:
+    struct TSpecTables;
+    // A complete field specification with the rule codes of its rows resolved against the
+    // dispatch tables, and its tag index built: from then on nothing changes it, so any number
+    // of controllers (in any threads) may share it.
+    static std::shared_ptr<const TSpecTables> MakeSpecTables(std::unique_ptr<TELSFormSpecList> spec);
     // Installs the field specification; called by the concrete validator's constructor. The
-    // specification is complete when installed and is not changed afterwards: the rule codes
-    // of its rows are resolved against the dispatch tables here, once.
+    // specification is complete when installed and is not changed afterwards.
     void SetSpec(std::unique_ptr<TELSFormSpecList> spec);
+    // Installs tables shared with other controllers of the same specification: a validator
+    // made once per schedule of a text keeps one set of tables per kind of schedule.
+    void ShareSpec(std::shared_ptr<const TSpecTables> tables);
 
   private:
     friend class TScheduleValidationList;  // sets parent_
@@ -194,7 +201,7 @@ class TValidationControl {
         std::string Code;
         const TRuleEntry* Entry = nullptr;
     };
-    // The resolved codes of one specification row in resolvedRules_: its V edits in
+    // The resolved codes of one specification row in TSpecTables::Rules: its V edits in
     // [First, NotesFirst), its notes (only the "M" codes, the ones that run) in
     // [NotesFirst, End).
     struct TRowRules {
@@ -205,6 +212,16 @@ class TValidationControl {
         // letter, caret or line break), else 0: the row's item is then found by its key.
         std::uint32_t PlainKey = 0;
     };
+
+  protected:
+    struct TSpecTables {
+        std::unique_ptr<const TELSFormSpecList> Spec;
+        // The resolved rule codes of every row; Rows is indexed like the rows of Spec.
+        std::vector<TResolvedRule> Rules;
+        std::vector<TRowRules> Rows;
+    };
+
+  private:
     // One parsed item, 16 bytes: its tag as written and where its value stands. A value is a
     // piece of text_, or of joinedValues_ when the parse joined it from several lines.
     struct TParsedItem {
@@ -280,7 +297,6 @@ class TValidationControl {
         size_t Size = 0;  // of the lines taken, each with its CR LF
     };
 
-    void ResolveRowRules();
     // Empties the text, its lines and schedules before a new one is taken.
     void BeginText();
     // Raises ETaxError "ELS text too large ..." when size exceeds maxTextBytes_.
@@ -371,7 +387,8 @@ class TValidationControl {
     TValidationControl* parent_ = nullptr;
     TScheduleValidationList selectedSchedules_;
     std::vector<std::string> scheduleNames_;
-    std::unique_ptr<TELSFormSpecList> spec_;
+    std::shared_ptr<const TSpecTables> specTables_;
+    const TELSFormSpecList* spec_ = nullptr;  // specTables_->Spec
     std::unique_ptr<TAssociatedGroupList> group_;
     TScheduleValidationList schedules_;
     TItemSource itemSource_{*this};
@@ -427,10 +444,6 @@ class TValidationControl {
     std::uint64_t textSerial_ = 0;        // counts the texts parsed
     std::uint64_t groupBuildSerial_ = 0;  // counts the groups built
 
-    // The resolved rule codes of every specification row (SetSpec); rowRules_ is indexed like
-    // the field specification rows.
-    std::vector<TResolvedRule> resolvedRules_;
-    std::vector<TRowRules> rowRules_;
     // Reused for the inputs of every rule run.
     TRuleInputBuffers ruleInputs_;
     // The shape of each occurrence of the group last built, in order (CheckGroup).

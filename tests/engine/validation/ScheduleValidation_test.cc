@@ -74,6 +74,23 @@ TEST(ScheduleValidation, SplitsScheduleLinesFromTheForm) {
     EXPECT_THAT(control.GetScheduleNames(), IsEmpty());
 }
 
+TEST(ScheduleValidation, ValidatorsOfOneKindShareOneSpecification) {
+    // A text may carry thousands of schedules: their specification is held once per kind,
+    // and one controller's text never reaches another's through it.
+    TDJFormValidation control;
+    control.SetELS(DJWithSchedules({"^XXXZ", "^GSJ001", "^XXXZ", "^GSJ12", "^XXXA", "^AEBx"}));
+    ASSERT_EQ(control.Schedules().Count(), 3);
+    const TValidationControl& z1 = control.Schedules().Items(0);
+    const TValidationControl& z2 = control.Schedules().Items(1);
+    const TValidationControl& a = control.Schedules().Items(2);
+    EXPECT_EQ(&z1.Spec(), &z2.Spec());
+    EXPECT_NE(&z1.Spec(), &a.Spec());
+    EXPECT_EQ(&TDJFormValidation().Spec(), &control.Spec());
+    EXPECT_EQ(z1.GetTagValue("GSJ"), "001");
+    EXPECT_EQ(z2.GetTagValue("GSJ"), "12");
+    EXPECT_EQ(z1.Spec().FindTag("GSJ")->Description, "Business Number - Division Part");
+}
+
 TEST(ScheduleValidation, ScheduleMayNotAddScheduleOrListNames) {
     TDJFormValidation control;
     control.SetELS(DJWithSchedules(kZ));
