@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/help/HTMLHelp.h"
 #include "app/help/HelpContext.h"
 #include "app/shell/About.h"
 #include "app/shell/ButtonGlyphs.h"
@@ -76,6 +77,7 @@ TfmMain::~TfmMain() {
     // The screen borrows the form objects: free it while they exist.
     delete shown_;
     shown_ = nullptr;
+    SetHelpErrorBox({});
 }
 
 platform::WindowHandle TfmMain::HostHandle() const {
@@ -155,6 +157,10 @@ void TfmMain::BuildNavigatorPanel(QWidget* parent) {
     btnSave->setToolTip(QStringLiteral("Save the tax return"));
     btnDocManager =
         makeTopButton("btnDocManager", QStringLiteral("Document Manager"), FolderGlyph());
+    // Save has its menu entry; the document manager has none, so its button takes the focus
+    // from Tab and has a shortcut of its own.
+    btnDocManager->setFocusPolicy(Qt::StrongFocus);
+    btnDocManager->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     topRow->addStretch(1);
     connect(btnSave, &QToolButton::clicked, this, &TfmMain::btnSaveClick);
     connect(btnDocManager, &QToolButton::clicked, this, &TfmMain::btnDocManagerClick);
@@ -228,9 +234,11 @@ void TfmMain::BuildMenus() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &TfmMain::btnSaveClick);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
+    mnuFileSave->setShortcut(QKeySequence::Save);
     mnuFilePrint =
         mnuFile->addAction(QStringLiteral("&Print"), this, &TfmMain::mnuFilePrintClick);
     mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    mnuFilePrint->setShortcut(QKeySequence::Print);
     mnuFile->addSeparator();
     mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
@@ -310,6 +318,9 @@ void TfmMain::FormCreate() {
         const QString title = ToQString(ApplicationTitle());
         setWindowTitle(title);
         QCoreApplication::setApplicationName(title);
+        // The help system's own errors (a missing help file) are message boxes like any other.
+        SetHelpErrorBox(
+            [](const std::string& message) { ShowMessage(TMessageKind::Error, message); });
         if (services_.InitHelp)
             services_.InitHelp(FromQString(ProgramFolder()) + HelpFileName());
 
@@ -674,10 +685,20 @@ void TfmMain::mnuHelpAboutClick() {
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
-    // F1 on a navigator button opens the shown screen's topic: the window takes its context.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-        shown_)
-        SetHelpContext(this, shown_->HelpContext());
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // F1 on a navigator button opens the shown screen's topic: the window takes its
+        // context.
+        if (key == Qt::Key_F1 && shown_) SetHelpContext(this, shown_->HelpContext());
+        // Enter presses a focused navigator button as Space does.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QAbstractButton*>(watched);
+                button && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "ScreenTestHelpers.h"
+#include "app/help/HTMLHelp.h"
 #include "app/shell/ChildForm.h"
 #include "app/shell/Cp1252.h"
 #include "app/shell/HostProtocol.h"
@@ -175,6 +176,99 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirContexts) {
     ClickButtonOfScreen("btnHelp");
     Child<QAction>(&main, "mnuHelpScreen")->trigger();
     EXPECT_EQ(log_.help, (std::vector<int>{14001, 0, 0, 14001}));
+}
+
+TEST_F(MainWindowTest, AMissingHelpFileIsToldInAMessageBox) {
+    const std::string missing = settings_.File("missing.chm");
+    std::vector<std::string> shown;
+    SetHelpDisplay([&](const std::string& url) { shown.push_back(url); }, [] {});
+    SetHelpErrorBox([](const std::string& message) {
+        ADD_FAILURE() << "the help error went around the program's dialogs: " << message;
+    });
+    TProgramServices services = Services();
+    services.InitHelp = [&](const std::string&) { InitContextHelp(missing); };
+    services.DoneHelp = DoneContextHelp;
+    services.ShowHelp = ShowContextHelp;
+    main_ = std::make_unique<TfmMain>(std::vector<std::string>{"RETURN=1234", "DIR=" + DataDir()},
+                                      services);
+    main_->show();
+    HandlePosted();
+    Child<QAction>(main_.get(), "mnuHelpGeneral")->trigger();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0].kind, TMessageKind::Error);
+    EXPECT_EQ(dialogs_.messages[0].text,
+              "The selected help file \"" + missing + "\" does not exist.");
+    EXPECT_TRUE(shown.empty());
+    dialogs_.answers = {TMessageAnswer::No};
+    main_.reset();
+    DoneContextHelp();
+    SetHelpDisplay({}, {});
+}
+
+TEST_F(MainWindowTest, NavigatorCommandsWorkFromTheKeyboard) {
+    std::vector<std::string> started;
+    TProgramServices services = Services();
+    services.DocumentManagerConfigured = [] { return true; };
+    services.StartDocumentManager = [&](const std::string& job) {
+        started.push_back(job);
+        return std::string();
+    };
+    main_ = std::make_unique<TfmMain>(std::vector<std::string>{"RETURN=1234", "DIR=" + DataDir()},
+                                      services);
+    main_->show();
+    main_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    HandlePosted();
+    TfmMain& main = *main_;
+    auto* docManager = Child<QToolButton>(&main, "btnDocManager");
+    ASSERT_TRUE(docManager->isVisible());
+
+    struct Case {
+        const char* keys;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"Tab to the button, then Space",
+         [&] {
+             for (int i = 0; i < 40 && QApplication::focusWidget() != docManager; ++i)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), docManager);
+             QTest::keyClick(docManager, Qt::Key_Space);
+         }},
+        {"Enter on the focused button",
+         [&] {
+             docManager->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(docManager, Qt::Key_Return);
+         }},
+        {"Alt+D anywhere",
+         [&] {
+             Child<QWidget>(main.ShownScreen(), "ebClientCAN")->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        started.clear();
+        c.press();
+        // A shortcut presses its button the way a click looks: after a short moment.
+        for (int i = 0; i < 50 && started.empty(); ++i) QTest::qWait(10);
+        EXPECT_EQ(started, std::vector<std::string>{"1234"});
+    }
+
+    // Save and print have their menu entries and the usual shortcuts.
+    Child<QWidget>(main.ShownScreen(), "ebClientCAN")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ClosingWords(), std::vector<uint64_t>{MakeWParam(kMessagingSaved, 1)});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(log_.prints.size(), 1u);
+    // The V-Errors and help buttons take the focus and Enter too.
+    auto* vErrors = Child<QPushButton>(&main, "btnVErrors");
+    EXPECT_TRUE(vErrors->focusPolicy() & Qt::TabFocus);
+    vErrors->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(vErrors, Qt::Key_Return);
+    HandlePosted();
+    EXPECT_EQ(main.ShownIndex(), 1);
+    dialogs_.answers = {TMessageAnswer::No};
 }
 
 TEST_F(MainWindowTest, ChangingAFieldRevalidates) {
