@@ -10,7 +10,8 @@ packages=(build-essential cmake ninja-build pkg-config
           fp-utils libchm-dev libchm-bin
           zlib1g-dev fonts-liberation2 poppler-utils qpdf libfreexl-dev
           libreoffice-writer-nogui libreoffice-calc-nogui
-          nlohmann-json3-dev locales time)
+          nlohmann-json3-dev locales time
+          dbus at-spi2-core python3-pyatspi)
 
 missing=()
 for p in "${packages[@]}"; do

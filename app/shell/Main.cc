@@ -427,6 +427,9 @@ void TfmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!firstShow_) return;
     firstShow_ = false;
+    // The host starts the program to be used at once: the window asks for the keyboard (a
+    // window manager may still decide; on a display without one this is what gives it).
+    activateWindow();
     FormShow();
 }
 
