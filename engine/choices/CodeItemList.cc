@@ -7,7 +7,7 @@
 #include "engine/text/Errors.h"
 #include "engine/text/NumText.h"
 #include "engine/text/StrProc.h"
-#include "engine/validation/AtoTables.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

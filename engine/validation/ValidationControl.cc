@@ -10,9 +10,9 @@
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/Errors.h"
 #include "engine/text/StrProc.h"
-#include "engine/validation/FieldFormat.h"
-#include "engine/validation/RuleDispatch.h"
 #include "engine/validation/ScheduleValidation.h"
+#include "engine/validation/rules/FieldFormat.h"
+#include "engine/validation/rules/RuleDispatch.h"
 
 namespace tn {
 namespace {

@@ -27,10 +27,12 @@
 #include "engine/formdata/ELSFormSpec.h"
 #include "engine/formdata/TagItemList.h"
 #include "engine/formdata/TagItemSource.h"
-#include "engine/validation/RuleDispatch.h"
 #include "engine/validation/ScheduleValidationList.h"
+#include "engine/validation/rules/RuleTypes.h"
 
 namespace tn {
+
+struct TRuleEntry;  // a row of the rule dispatch table (rules/RuleDispatch.h)
 
 class TTagItemDetail;
 class TTagItemList;

@@ -6,10 +6,10 @@
 
 #include "app/help/TopicNames.h"
 #include "engine/formdata/ELSFormSpec.h"
-#include "engine/validation/AddressRules.h"
-#include "engine/validation/FieldFormat.h"
-#include "engine/validation/RuleDispatch.h"
 #include "engine/validation/ScheduleSpecLists.h"
+#include "engine/validation/rules/AddressRules.h"
+#include "engine/validation/rules/FieldFormat.h"
+#include "engine/validation/rules/RuleDispatch.h"
 #include "tools/helpgen/TopicData.h"
 
 namespace tn::helpgen {

@@ -1,10 +1,10 @@
-#include "engine/validation/AbnApplicationRules.h"
+#include "engine/validation/rules/AbnApplicationRules.h"
 
 #include <array>
 #include <string_view>
 
 #include "engine/text/NumText.h"
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/validation/AddressRules.h"
+#include "engine/validation/rules/AddressRules.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/text/StrProc.h"
-#include "engine/validation/ReportIf.h"
-#include "engine/validation/RuleAdapters.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/rules/RuleAdapters.h"
 
 namespace tn {
 namespace {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/validation/RuleRow.h"
+#include "engine/validation/rules/RuleRow.h"
 
 namespace tn {
 

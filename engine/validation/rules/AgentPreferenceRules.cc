@@ -1,6 +1,6 @@
-#include "engine/validation/AgentPreferenceRules.h"
+#include "engine/validation/rules/AgentPreferenceRules.h"
 
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 

@@ -1,7 +1,7 @@
-#include "engine/validation/BankRules.h"
+#include "engine/validation/rules/BankRules.h"
 
-#include "engine/validation/ReportIf.h"
-#include "engine/validation/RuleAdapters.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/rules/RuleAdapters.h"
 
 namespace tn {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/validation/ClientUpdateRules.h"
+#include "engine/validation/rules/ClientUpdateRules.h"
 
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 namespace {

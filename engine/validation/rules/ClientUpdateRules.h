@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "engine/validation/FieldPresence.h"
-#include "engine/validation/RuleRow.h"
+#include "engine/validation/rules/FieldPresence.h"
+#include "engine/validation/rules/RuleRow.h"
 
 namespace tn {
 

@@ -1,11 +1,11 @@
-#include "engine/validation/ContactRules.h"
+#include "engine/validation/rules/ContactRules.h"
 
 #include <algorithm>
 
 #include "engine/formdata/AssociatedGroupList.h"
-#include "engine/validation/ReportIf.h"
-#include "engine/validation/RuleAdapters.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/rules/RuleAdapters.h"
 
 namespace tn {
 namespace {

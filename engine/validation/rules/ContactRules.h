@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/validation/RuleRow.h"
+#include "engine/validation/rules/RuleRow.h"
 
 namespace tn {
 

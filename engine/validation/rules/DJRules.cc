@@ -1,14 +1,14 @@
-#include "engine/validation/DJRules.h"
+#include "engine/validation/rules/DJRules.h"
 
 #include <array>
 #include <ctime>
 
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/StrProc.h"
-#include "engine/validation/AtoTables.h"
-#include "engine/validation/FieldFormat.h"
-#include "engine/validation/ReportIf.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/rules/FieldFormat.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 

@@ -1,9 +1,9 @@
-#include "engine/validation/DateRules.h"
+#include "engine/validation/rules/DateRules.h"
 
-#include "engine/validation/DJRules.h"
-#include "engine/validation/FieldFormat.h"
-#include "engine/validation/ReportIf.h"
-#include "engine/validation/RuleAdapters.h"
+#include "engine/validation/rules/DJRules.h"
+#include "engine/validation/rules/FieldFormat.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/rules/RuleAdapters.h"
 
 namespace tn {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/validation/FieldFormat.h"
+#include "engine/validation/rules/FieldFormat.h"
 
 #include <charconv>
 
 #include "engine/text/Errors.h"
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/validation/FieldPresence.h"
+#include "engine/validation/rules/FieldPresence.h"
 
 #include <algorithm>
 

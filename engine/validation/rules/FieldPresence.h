@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/RuleTypes.h"
 
 namespace tn {
 

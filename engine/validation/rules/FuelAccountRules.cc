@@ -1,7 +1,7 @@
-#include "engine/validation/FuelAccountRules.h"
+#include "engine/validation/rules/FuelAccountRules.h"
 
-#include "engine/validation/FieldPresence.h"
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/FieldPresence.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 

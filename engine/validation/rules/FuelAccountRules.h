@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "engine/validation/RuleRow.h"
+#include "engine/validation/rules/RuleRow.h"
 
 namespace tn {
 

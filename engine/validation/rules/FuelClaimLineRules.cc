@@ -1,4 +1,4 @@
-#include "engine/validation/FuelClaimLineRules.h"
+#include "engine/validation/rules/FuelClaimLineRules.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/text/StrProc.h"
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 namespace {

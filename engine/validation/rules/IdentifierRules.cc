@@ -1,4 +1,4 @@
-#include "engine/validation/IdentifierRules.h"
+#include "engine/validation/rules/IdentifierRules.h"
 
 #include <array>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "engine/text/StrProc.h"
-#include "engine/validation/FieldFormat.h"
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/FieldFormat.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 namespace {

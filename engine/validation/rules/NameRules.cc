@@ -1,14 +1,14 @@
-#include "engine/validation/NameRules.h"
+#include "engine/validation/rules/NameRules.h"
 
 #include <algorithm>
 #include <array>
 
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/StrProc.h"
-#include "engine/validation/AtoTables.h"
-#include "engine/validation/ReportIf.h"
-#include "engine/validation/RuleAdapters.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/rules/RuleAdapters.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/validation/ReportIf.h"
+#include "engine/validation/rules/ReportIf.h"
 
 namespace tn {
 

@@ -1,13 +1,13 @@
-#include "engine/validation/ReportRequestRules.h"
+#include "engine/validation/rules/ReportRequestRules.h"
 
 #include <array>
 #include <utility>
 
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/StrProc.h"
-#include "engine/validation/AtoTables.h"
-#include "engine/validation/ReportIf.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/RuleTypes.h"
 
 namespace tn {
 namespace rule_adapter_detail {

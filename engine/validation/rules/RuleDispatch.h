@@ -18,26 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/validation/rules/RuleTypes.h"
+
 namespace tn {
-
-class TValidationControl;
-class TTagItemDetail;
-
-// What a dispatched rule routine receives.
-struct TRuleArgs {
-    TValidationControl& Control;
-    const TTagItemDetail& Item;
-    std::vector<std::string> Texts;
-    std::vector<const std::vector<std::string>*> Lists;
-
-    // REQUIRES i below the number of inputs of that kind the row names.
-    const std::string& Text(size_t i) const { return Texts.at(i); }
-    const std::vector<std::string>& List(size_t i) const { return *Lists.at(i); }
-};
-
-// A rule routine: appends its message to target when the check fails (followed by a carriage
-// return when addLineBreak is set) and returns whether it failed.
-using TRuleRoutine = bool (*)(const TRuleArgs& args, std::string& target, bool addLineBreak);
 
 struct TRuleInput {
     enum class Kind { Value, Description, Tag, TagValue, ParentValue, TagValues, GroupValues };
@@ -69,13 +52,6 @@ std::vector<std::string> NoteCodes();
 // Raises ETaxError when the entry reads group values and no repeating group is being walked.
 bool RunRule(const TRuleEntry& entry, TValidationControl& control, const TTagItemDetail& item,
              std::string& target);
-
-// Storage for the inputs RunRule reads. A caller that runs many rules passes the same buffers
-// to every call, so that reading the inputs stops allocating once the buffers have grown.
-struct TRuleInputBuffers {
-    std::vector<std::string> Texts;
-    std::vector<const std::vector<std::string>*> Lists;
-};
 
 // RunRule reading the inputs into buffers (taken for the call; a rule run from inside a
 // routine finds them empty and works as well).

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/RuleTypes.h"
 
 namespace tn {
 

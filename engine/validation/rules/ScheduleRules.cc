@@ -1,4 +1,4 @@
-#include "engine/validation/ScheduleRules.h"
+#include "engine/validation/rules/ScheduleRules.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 
 #include "engine/text/NumText.h"
 #include "engine/text/StrProc.h"
-#include "engine/validation/AtoTables.h"
-#include "engine/validation/ReportIf.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/validation/RuleRow.h"
+#include "engine/validation/rules/RuleRow.h"
 
 namespace tn {
 

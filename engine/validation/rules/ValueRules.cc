@@ -1,7 +1,7 @@
-#include "engine/validation/ValueRules.h"
+#include "engine/validation/rules/ValueRules.h"
 
-#include "engine/validation/ReportIf.h"
-#include "engine/validation/RuleAdapters.h"
+#include "engine/validation/rules/ReportIf.h"
+#include "engine/validation/rules/RuleAdapters.h"
 
 namespace tn {
 

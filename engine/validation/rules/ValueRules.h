@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/validation/RuleRow.h"
+#include "engine/validation/rules/RuleRow.h"
 
 namespace tn {
 

@@ -1,4 +1,4 @@
-#include "engine/validation/AtoTables.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "engine/validation/ItemDetailList.h"
+#include "engine/validation/tables/ItemDetailList.h"
 
 namespace tn {
 

@@ -2,7 +2,7 @@
 // some types, the version identifiers) it may be lodged for.
 #include <array>
 
-#include "engine/validation/AtoTables.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

@@ -5,7 +5,7 @@
 // specification until its meaning is filled in here from the ATO's table.
 #include <array>
 
-#include "engine/validation/AtoTables.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

@@ -1,7 +1,7 @@
 // The F09 table: the suffix codes of individual names, with their meanings.
 #include <array>
 
-#include "engine/validation/AtoTables.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

@@ -1,7 +1,7 @@
 // The F10 table: the lodgment gateways, keyed by gateway city, with the codes valid for each.
 #include <array>
 
-#include "engine/validation/AtoTables.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

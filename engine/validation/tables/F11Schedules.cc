@@ -2,7 +2,7 @@
 // (such as DJ) may carry none.
 #include <array>
 
-#include "engine/validation/AtoTables.h"
+#include "engine/validation/tables/AtoTables.h"
 
 namespace tn {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/validation/ItemDetailList.h"
+#include "engine/validation/tables/ItemDetailList.h"
 
 #include <charconv>
 #include <limits>

@@ -12,8 +12,8 @@
 #include "app/help/NumberedTopics.h"
 #include "app/help/SiteMap.h"
 #include "app/help/TopicNames.h"
-#include "engine/validation/FieldFormat.h"
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/FieldFormat.h"
+#include "engine/validation/rules/RuleDispatch.h"
 
 namespace tn {
 namespace {

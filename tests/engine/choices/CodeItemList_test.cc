@@ -8,7 +8,7 @@
 
 #include "engine/choices/CategoryItemList.h"
 #include "engine/text/Errors.h"
-#include "engine/validation/ItemDetailList.h"
+#include "engine/validation/tables/ItemDetailList.h"
 
 namespace tn {
 namespace {

@@ -2,7 +2,7 @@
 // must not carry the group's tags over from one run into the next.
 #include <gtest/gtest.h>
 
-#include "FieldRuleHelpers.h"
+#include "rules/FieldRuleHelpers.h"
 
 namespace tn::testing {
 namespace {

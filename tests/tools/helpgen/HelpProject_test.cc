@@ -14,7 +14,7 @@
 
 #include "app/help/TopicNames.h"
 #include "engine/validation/DJFormValidation.h"
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/RuleDispatch.h"
 #include "tools/helpgen/HelpWriter.h"
 
 namespace tn::helpgen {

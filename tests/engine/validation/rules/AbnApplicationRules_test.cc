@@ -1,5 +1,5 @@
 // The ABN and TFN application rules, each run through the controller on a small text.
-#include "engine/validation/AbnApplicationRules.h"
+#include "engine/validation/rules/AbnApplicationRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The address rules, run by the controller on small specifications: the address-group edits
 // V210A-V210K on a six-field address group, and the rules on single address fields.
-#include "engine/validation/AddressRules.h"
+#include "engine/validation/rules/AddressRules.h"
 
 #include <memory>
 

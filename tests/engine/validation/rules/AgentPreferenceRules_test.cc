@@ -1,5 +1,5 @@
 // The agent preference rules, each run through the controller on a small text.
-#include "engine/validation/AgentPreferenceRules.h"
+#include "engine/validation/rules/AgentPreferenceRules.h"
 
 #include <gtest/gtest.h>
 

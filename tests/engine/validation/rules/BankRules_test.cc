@@ -1,5 +1,5 @@
 // The bank account rules, run by the controller on small specifications.
-#include "engine/validation/BankRules.h"
+#include "engine/validation/rules/BankRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

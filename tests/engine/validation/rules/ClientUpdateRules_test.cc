@@ -1,5 +1,5 @@
 // The client detail update rules, each run through the controller on a small text.
-#include "engine/validation/ClientUpdateRules.h"
+#include "engine/validation/rules/ClientUpdateRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The telephone, fax and e-mail rules, run by the controller on small specifications.
-#include "engine/validation/ContactRules.h"
+#include "engine/validation/rules/ContactRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/RuleDispatch.h"
 
 namespace tn::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "ElsTextHelpers.h"
-#include "engine/validation/RuleRow.h"
+#include "../ElsTextHelpers.h"
 #include "engine/validation/ValidationControl.h"
+#include "engine/validation/rules/RuleRow.h"
 
 namespace tn::testing {
 

@@ -1,11 +1,11 @@
 // The date rules, run by the controller on small specifications; dates relative to today are
 // made from the current local date.
-#include "engine/validation/DateRules.h"
+#include "engine/validation/rules/DateRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ElsTextHelpers.h"
+#include "../ElsTextHelpers.h"
 #include "FieldRuleHelpers.h"
 
 namespace tn {

@@ -1,4 +1,4 @@
-#include "engine/validation/FieldFormat.h"
+#include "engine/validation/rules/FieldFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The fuel claim identification rules, each run through the controller on a small text.
-#include "engine/validation/FuelAccountRules.h"
+#include "engine/validation/rules/FuelAccountRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The fuel claim line rules, run through the controller on a repeating group of claim lines.
-#include "engine/validation/FuelClaimLineRules.h"
+#include "engine/validation/rules/FuelClaimLineRules.h"
 
 #include <gtest/gtest.h>
 

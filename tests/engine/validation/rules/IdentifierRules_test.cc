@@ -1,4 +1,4 @@
-#include "engine/validation/IdentifierRules.h"
+#include "engine/validation/rules/IdentifierRules.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "FieldRuleHelpers.h"
 #include "engine/text/Errors.h"
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/RuleDispatch.h"
 
 namespace tn::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The name V edits and name notes, run by the controller on small specifications.
-#include "engine/validation/NameRules.h"
+#include "engine/validation/rules/NameRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The report request and transmission rules, each run through the controller on a small text.
-#include "engine/validation/ReportRequestRules.h"
+#include "engine/validation/rules/ReportRequestRules.h"
 
 #include <gtest/gtest.h>
 

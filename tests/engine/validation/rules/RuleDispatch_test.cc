@@ -1,5 +1,5 @@
 // The dispatch tables: every code the engine knows, and how a row's inputs reach its routine.
-#include "engine/validation/RuleDispatch.h"
+#include "engine/validation/rules/RuleDispatch.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 #include "engine/formdata/TagItemList.h"
 #include "engine/validation/DJFormValidation.h"
-#include "engine/validation/DJRules.h"
+#include "engine/validation/rules/DJRules.h"
 
 namespace tn {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ElsTextHelpers.h"
+#include "../ElsTextHelpers.h"
 #include "engine/validation/ValidationControl.h"
 
 namespace tn::testing {

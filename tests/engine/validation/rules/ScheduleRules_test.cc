@@ -1,6 +1,6 @@
 // The rules that involve schedules, run through a test form validator (its specification lists
 // the rules under test) whose schedules are checked by the real schedule validators.
-#include "engine/validation/ScheduleRules.h"
+#include "engine/validation/rules/ScheduleRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

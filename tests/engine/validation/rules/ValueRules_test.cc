@@ -1,5 +1,5 @@
 // V802 run by the controller on a small specification.
-#include "engine/validation/ValueRules.h"
+#include "engine/validation/rules/ValueRules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
