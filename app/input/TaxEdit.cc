@@ -237,6 +237,7 @@ void TCustomNumEdit::Enter(Qt::FocusReason reason) {
     editing_ = true;
     ApplyFocusColours();
     model_->FocusEnter();
+    enteredText_ = Text();
     if (!model_->AutoSelect()) {
         deselect();
         setCursorPosition(0);
@@ -299,6 +300,10 @@ bool TCustomNumEdit::CommitEntry() {
         // what the user sees in it and is stored like an entry.
         if (window()->focusWidget() != this || !isVisible() || isReadOnly()) return true;
         Enter(Qt::OtherFocusReason);
+    } else if (Text() == enteredText_) {
+        // Untouched since the user entered it: nothing new to store, and a value that came
+        // in with the form is not checked again (it would hold up saving and switching).
+        return true;
     }
     if (!Leave()) return false;
     if (hasFocus()) Enter(Qt::OtherFocusReason);

@@ -50,7 +50,7 @@ class TCustomNumEdit : public QLineEdit, private TNumEditHost {
     // focus. For saving while the focus is in the control, whether or not its window is
     // active (the focus control of a window that was never active is entered first). False:
     // refused (message shown, text selected). True, doing nothing, when the control is not
-    // its window's focus control.
+    // its window's focus control or its text is as it was when the user entered it.
     bool CommitEntry();
 
     // The colours while focused (with ChangeFocusColor): red behind white text.
@@ -98,6 +98,7 @@ class TCustomNumEdit : public QLineEdit, private TNumEditHost {
     bool leaving_ = false;        // the exit handling runs
     bool deferMessages_ = false;  // messages wait until the focus is back
     std::vector<std::string> pendingMessages_;
+    std::string enteredText_;  // the editing form the control was entered with
     QPalette normalPalette_;
     bool focusColoured_ = false;
 };

@@ -285,6 +285,33 @@ TEST_F(TaxEditTest, CommitEntryRunsTheExitWhileKeepingTheFocus) {
     EXPECT_EQ(exits->count(), 2);
 }
 
+TEST_F(TaxEditTest, CommitEntryLeavesAnUntouchedControlAlone) {
+    // A value that came in with the form is not checked again until the user changes it.
+    edit->Model().SetNumericType(TNumericType::ntABN);
+    edit->SetText("51 824 753 282");
+    EnterEdit();
+    EXPECT_TRUE(edit->CommitEntry());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(exits->count(), 0);
+    EXPECT_EQ(edit->Text(), "51824753282");
+
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, '2');  // the same text again, typed
+    EXPECT_TRUE(edit->CommitEntry());
+    EXPECT_TRUE(dialogs.messages.empty());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, '1');
+    EXPECT_TRUE(edit->CommitEntry());
+    EXPECT_EQ(exits->count(), 1);
+    EXPECT_TRUE(edit->CommitEntry()) << "stored: untouched again";
+    EXPECT_EQ(exits->count(), 1);
+    // Leaving is always checked, touched or not.
+    edit->SetText("51824753282");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(MessageTexts(dialogs), Strings{"Invalid Australian Business Number (ABN)"});
+}
+
 TEST_F(TaxEditTest, CommitEntryStoresTheFocusControlOfAWindowNeverActive) {
     // A second window gets its focus control while the first stays active: that control is
     // never entered, yet its text (set from outside) is what a save must store.

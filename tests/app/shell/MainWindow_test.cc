@@ -320,6 +320,27 @@ TEST_F(MainWindowTest, SaveStoresTheFocusedControlWhileTheWindowIsInactive) {
     EXPECT_EQ(link_.PostsOf(kMessaging)[0].lParam, 1234);
 }
 
+TEST_F(MainWindowTest, AnUntouchedBadValueOfTheFormHoldsNothingUp) {
+    // The form comes with an ABN that fails its check; the focus lands on it at start.
+    {
+        TDJFormFileObject form;
+        form.FileName = JobFile();
+        form.Load();
+        form.SetValue(djfield::kAbn, "12 345 678 901");
+        form.Save();
+    }
+    TfmMain& main = Start();
+    ASSERT_EQ(main.ShownScreen()->focusWidget()->objectName(), "ebClientABN");
+    main.btnSaveClick();
+    EXPECT_EQ(ClosingWords(), std::vector<uint64_t>{MakeWParam(kMessagingSaved, 1)});
+    Child<QPushButton>(&main, "btnVErrors")->click();
+    HandlePosted();
+    EXPECT_EQ(main.ShownIndex(), 1);
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(SavedValue(djfield::kAbn), "12 345 678 901");
+    dialogs_.answers = {TMessageAnswer::No};
+}
+
 TEST_F(MainWindowTest, ARefusedEntryStopsTheCommandThatStoresIt) {
     struct Case {
         const char* command;
