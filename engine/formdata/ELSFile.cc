@@ -15,15 +15,7 @@ std::string ElsFileName(const std::string& formFileName) {
 
 std::vector<std::string> SplitElsText(std::string_view text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r') --stop;
-        lines.emplace_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
+    ForEachElsLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/formdata/AssociatedGroupList.h"
+#include "engine/formdata/ELSFile.h"
 #include "engine/formdata/LookupKeys.h"
 #include "engine/formdata/TagItemList.h"
 #include "engine/text/Errors.h"
@@ -206,16 +207,7 @@ void TValidationControl::SetELSText(std::string text) {
     const size_t lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
     text_.reserve(std::min(text.size() + lineFeeds + 2, maxTextBytes_));
     TSplitState state;
-    const std::string_view all = text;
-    size_t start = 0;
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        size_t stop = end;
-        if (stop > start && all[stop - 1] == '\r') --stop;
-        TakeLine(all.substr(start, stop - start), state);
-        start = end + 1;
-    }
+    ForEachElsLine(text, [this, &state](std::string_view line) { TakeLine(line, state); });
     std::string().swap(text);  // the lines are in text_ now
     ParseAll();
 }

@@ -7,9 +7,9 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/formdata/DJFormFileObject.h"
-#include "engine/formdata/ELSFile.h"
 #include "engine/validation/DJFormValidation.h"
 #include "engine/validation/FormValidation.h"
 #include "platform/SafeFile.h"
@@ -30,7 +30,7 @@ TBatchResult TBatchChecker::Check(const TBatchItem& item) {
     try {
         // Only a regular file (or a link to one) is read; a FIFO or a device is refused
         // without being opened for a wait.
-        const std::string bytes = platform::ReadRegularFile(item.File, kMaxBatchFileBytes);
+        std::string bytes = platform::ReadRegularFile(item.File, kMaxBatchFileBytes);
         if (settings_.Kind == TBatchKind::Form) {
             TDJFormFileObject form;
             form.FileName = item.File;
@@ -46,7 +46,7 @@ TBatchResult TBatchChecker::Check(const TBatchItem& item) {
             validation.SetTestReturn(settings_.TestReturn);
             validation.SetLinesFromFields(false);
             validation.SetStopOnFirstError(false);
-            validation.SetELS(SplitElsText(bytes));
+            validation.SetELSText(std::move(bytes));
             result.Valid = validation.Validate();
         }
         result.Messages = Messages();
