@@ -16,11 +16,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <array>
 
 #include "app/help/ChmFile.h"
 #include "app/help/HelpSearch.h"
 #include "app/help/SiteMap.h"
+#include "engine/text/Cp1252.h"
 
 namespace tn {
 namespace {
@@ -32,17 +32,14 @@ QPointer<THelpViewer>& TheViewer() {
     return viewer;
 }
 
-// Windows-1252 text, as the help pages are written, to Unicode.
+// Windows-1252 text, as the help pages are written, to Unicode; an undefined byte shows as
+// the replacement character.
 QString FromCp1252(std::string_view text) {
-    static constexpr std::array<char16_t, 32> kHigh = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
     for (const char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        out.append(u >= 0x80 && u < 0xA0 ? QChar(kHigh[u - 0x80]) : QChar(u));
+        const auto byte = static_cast<unsigned char>(c);
+        out.append(IsDefinedCp1252(byte) ? QChar(Cp1252ToUnicode(byte)) : QChar(0xFFFD));
     }
     return out;
 }
@@ -50,8 +47,8 @@ QString FromCp1252(std::string_view text) {
 std::string ToCp1252(const QString& text) {
     std::string out;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        out.push_back(u < 0x100 ? static_cast<char>(u) : '?');
+        const int byte = UnicodeToCp1252(c.unicode());
+        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return out;
 }

@@ -6,9 +6,9 @@
 #include <map>
 #include <tuple>
 
-#include "app/output/Cp1252.h"
 #include "app/output/OleCompoundFile.h"
 #include "engine/formdata/AtomicFile.h"
+#include "engine/text/Cp1252.h"
 
 namespace tn::report {
 namespace {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/text/Cp1252.h"
 #include "tools/helpgen/TopicData.h"
 
 namespace tn::helpgen {
@@ -20,12 +21,6 @@ constexpr std::array<const char*, 6> kStaticOrder = {
     "Front_page.htm", "How_to_complete_Form_DJ.htm", "Validation.htm",
     "Finalise_form.htm", "PDF_options.htm", "Unknown.htm"};
 constexpr const char* kValidationPage = "Validation.htm";
-
-// Unicode of the Windows-1252 bytes 0x80-0x9F (0 where the code page has none).
-constexpr std::array<int, 32> kCp1252High = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
 // Text (Windows-1252) as HTML: markup characters and every byte above 127 as references,
 // so the pages are plain ASCII.
@@ -43,8 +38,9 @@ std::string Html(std::string_view text) {
             case '\n': out += ' '; break;
             default:
                 if (u >= 0x80) {
-                    const int code = u < 0xA0 ? kCp1252High[u - 0x80] : u;
-                    out += code == 0 ? std::string("?") : "&#" + std::to_string(code) + ";";
+                    out += IsDefinedCp1252(u)
+                               ? "&#" + std::to_string(int{Cp1252ToUnicode(u)}) + ";"
+                               : std::string("?");
                 } else if (u >= 0x20) {
                     out.push_back(c);
                 }

@@ -2,14 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/text/Cp1252.h"
+
 namespace tn::cli {
 namespace {
-
-// Unicode of the Windows-1252 bytes 0x80..0x9F (undefined bytes map to the C1 control).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -109,7 +105,7 @@ void AppendJsonFromCp1252(std::string& out, std::string_view text) {
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (AppendAscii(out, c)) continue;
-        AppendUtf8(out, c < 0xA0 ? kCp1252High[c - 0x80] : c);
+        AppendUtf8(out, Cp1252ToUnicode(c));
     }
     out += '"';
 }
