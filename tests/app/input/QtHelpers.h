@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "support/RecordingDialogs.h"
+#include "support/qt/QtTestApp.h"
 
 namespace tn::test {
 
 // The texts of the messages shown so far, in order.
 std::vector<std::string> MessageTexts(const RecordingDialogs& dialogs);
-
-// Creates the application on first use.
-void EnsureQtApp();
 
 }  // namespace tn::test

@@ -4,10 +4,9 @@
 
 #include <string>
 
-namespace tn::test {
+#include "support/qt/QtTestApp.h"
 
-// Creates the application on first use (offscreen unless QT_QPA_PLATFORM says otherwise).
-void EnsureQtApp();
+namespace tn::test {
 
 // Whether a program is on the PATH; tests of third-party readers skip without it.
 bool HaveProgram(const std::string& name);
