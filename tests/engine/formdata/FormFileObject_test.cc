@@ -7,21 +7,17 @@
 
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/text/Errors.h"
+#include "FormFileRecordHelpers.h"
 #include "support/TempDir.h"
 
 namespace tn {
 namespace {
 
 using test::ReadBytes;
+using test::ValueRecord;
+using test::Word;
 using test::WriteBytes;
 namespace fs = std::filesystem;
-
-std::string Word(uint16_t w) {
-    return {static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)};
-}
-std::string ValueRecord(const std::string& text) {
-    return Word(static_cast<uint16_t>(text.size())) + text;
-}
 
 class FormFile : public ::testing::Test {
   protected:

@@ -17,25 +17,18 @@
 #include "engine/formdata/ELSFile.h"
 #include "engine/text/Errors.h"
 #include "platform/SafeFile.h"
+#include "FormFileRecordHelpers.h"
 #include "support/TempDir.h"
 
 namespace tn {
 namespace {
 
+using test::PageRecord;
 using test::ReadBytes;
+using test::ValueRecord;
+using test::Word;
 using test::WriteBytes;
 namespace fs = std::filesystem;
-
-std::string Word(uint16_t w) {
-    return {static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)};
-}
-std::string ValueRecord(const std::string& text) {
-    return Word(static_cast<uint16_t>(text.size())) + text;
-}
-std::string PageRecord(uint8_t worksheet, uint16_t page) {
-    return Word(0xFFFF) + Word(0xFFFF) + std::string(1, static_cast<char>(worksheet)) +
-           Word(page) + Word(0);
-}
 
 class FormFileSafety : public ::testing::Test {
   protected:
