@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -24,6 +23,7 @@
 #include "app/shell/Main.h"
 #include "app/shell/ChildForm.h"
 #include "engine/formdata/DJFormFileObject.h"
+#include "tools/xvfb/XvfbServer.h"
 
 extern char** environ;
 
@@ -137,46 +137,8 @@ BENCHMARK(BM_StartupToFirstPaintOffscreen)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Xvfb on the first free display, for the X11 measurement.
-class Xvfb {
-  public:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        std::string a0 = "Xvfb", a1 = "-displayfd", a2 = std::to_string(fds[1]), a3 = "-screen",
-                    a4 = "0", a5 = "1024x768x24", a6 = "-nolisten", a7 = "tcp";
-        char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(),
-                        a5.data(), a6.data(), a7.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv, environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        char c;
-        std::string number;
-        while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 void BM_StartupToFirstPaintX11(benchmark::State& state) {
-    static Xvfb server;
+    static xvfb::TXvfbServer server;
     if (server.Display().empty()) {
         state.SkipWithError("Xvfb is not available");
         for (auto _ : state) {

@@ -1,8 +1,6 @@
 // The real program, started by the stand-in host on an X server of its own (Xvfb) and driven
 // from outside with the keyboard (xdotool): the messages the host receives for a run that
 // changes and saves the form, a read-only run and a closing that is cancelled.
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +16,7 @@
 
 #include "engine/formdata/DJFormFileObject.h"
 #include "support/TempDir.h"
+#include "tools/xvfb/XvfbServer.h"
 
 extern char** environ;
 
@@ -41,42 +40,11 @@ pid_t Spawn(const std::vector<std::string>& args) {
     return pid;
 }
 
-// An X server for the test: Xvfb on the first free display.
-class XvfbServer {
-  public:
-    XvfbServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                      "-nolisten", "tcp"});
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        std::string number;
-        char c;
-        while (pid_ > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XvfbServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 class ProgramUnderHostTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-        server_ = std::make_unique<XvfbServer>();
+        server_ = std::make_unique<xvfb::TXvfbServer>();
         if (server_->Display().empty()) GTEST_SKIP() << "Xvfb did not start";
         fs::create_directories(dir_.File("run"));
         fs::create_directories(dir_.File("settings/data"));
@@ -153,7 +121,7 @@ class ProgramUnderHostTest : public ::testing::Test {
     static constexpr const char* kMain = "^Tax Norvik 2008 \\(DJ\\) - ";
     static constexpr const char* kBox = "^Tax Norvik 2008 \\(DJ\\)$";
     test::TempDir dir_;
-    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<xvfb::TXvfbServer> server_;
     pid_t host_ = -1;
 };
 
