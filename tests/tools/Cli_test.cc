@@ -95,6 +95,40 @@ TEST_F(Cli, BadArgumentsAndFilesExitTwoWithOneLine) {
     }
 }
 
+// A file that is missing is said to be missing; a path that is there but is no regular file,
+// or cannot be examined, says so instead, and nothing is written.
+TEST_F(Cli, PathsThatAreNoFileToReadSayWhy) {
+    const std::string missing = dir_.File("missing.FRM");
+    std::filesystem::create_directory(dir_.File("folder.FRM"));
+    std::filesystem::create_symlink("loop.FRM", dir_.File("loop.FRM"));
+    struct TCase {
+        std::string Path;
+        std::string Says;
+    };
+    const TCase cases[] = {
+        {missing, missing},
+        {dir_.File("folder.FRM"), "not a regular file"},
+        {"/dev/null", "not a regular file"},
+        {dir_.File("loop.FRM"), dir_.File("loop.FRM")},
+    };
+    const std::string out = dir_.File("out.pdf");
+    for (const TCase& c : cases) {
+        for (const std::string command : {"show ", "validate ", "export ", "check-els "}) {
+            // validate and check-els take a folder as a batch of the files in it.
+            const bool batch = command == "validate " || command == "check-els ";
+            if (batch && c.Path == dir_.File("folder.FRM")) continue;
+            const std::string args = command + ShellQuote(c.Path) +
+                                     (command == "export " ? " " + ShellQuote(out) : "");
+            const CommandResult run = Run(args);
+            EXPECT_EQ(run.exitCode, 2) << args;
+            EXPECT_NE(run.err.find(c.Says), std::string::npos) << args << ": " << run.err;
+            EXPECT_EQ(run.err.find("no such ") != std::string::npos, c.Path == missing)
+                << args << ": " << run.err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 // Every command takes -h and --help (usage on standard output, exit 0, nothing else done).
 TEST_F(Cli, HelpPrintsTheCommandsUsageAndDoesNothingElse) {
     const std::string commands[] = {"show", "set", "els", "validate", "check-els", "export"};

@@ -9,6 +9,7 @@
 #include "engine/formdata/DJFormFileObject.h"
 #include "engine/formdata/ELSFile.h"
 #include "engine/validation/FormValidation.h"
+#include "platform/SafeFile.h"
 #include "tools/tn2008dj-cli/BatchCommand.h"
 #include "tools/tn2008dj-cli/CliExport.h"
 #include "tools/tn2008dj-cli/CliOptions.h"
@@ -108,8 +109,7 @@ bool ParseOneFile(const Args& args, const std::vector<TOptionSpec>& options, con
 
 // A form loaded from the named file, which must exist.
 std::unique_ptr<TDJFormFileObject> LoadExisting(const std::string& fileName) {
-    if (!std::filesystem::is_regular_file(fileName))
-        throw UsageError("no such form file: " + fileName);
+    RequireFormFile(fileName);
     auto form = std::make_unique<TDJFormFileObject>();
     form->FileName = fileName;
     if (!form->Load()) throw UsageError(form->LastError);
@@ -246,8 +246,14 @@ int CheckEls(const Args& args, TConsole& console) {
     if (IsBatchRun(line))
         return RunBatchCommand(line, {TBatchKind::ElsText, testReturn}, ".ELS", console);
     const std::string& file = line.Operands[0];
-    if (!std::filesystem::is_regular_file(file)) throw UsageError("no such ELS file: " + file);
+    if (platform::ExaminePath(file) == platform::PathKind::Missing)
+        throw UsageError("no such ELS file: " + file);
     return Report(ValidateDJText(ReadWholeFile(file), testReturn, !line.Has("--all")), console.Out);
+}
+
+void RequireFormFile(const std::string& fileName) {
+    if (platform::ExaminePath(fileName) == platform::PathKind::Missing)
+        throw UsageError("no such form file: " + fileName);
 }
 
 const std::vector<TCommand>& Commands() {

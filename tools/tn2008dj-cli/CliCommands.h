@@ -52,6 +52,11 @@ struct TCommand {
     const char* Usage;  // the command's usage lines and what its options do
 };
 
+// Checks that fileName names a form file to read: UsageError "no such form file: NAME" when
+// nothing is there; EInOutError, naming the file, when it is no regular file (a folder, FIFO
+// or device) or the path cannot be examined (a link loop, no search permission).
+void RequireFormFile(const std::string& fileName);
+
 // The commands in the order the overall usage lists them.
 const std::vector<TCommand>& Commands();
 // The command of that name; null for none.

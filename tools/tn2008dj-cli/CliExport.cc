@@ -31,8 +31,7 @@ int RunExport(const Args& args, TConsole& console) {
     const std::string fileType = type.empty() ? type : type.substr(1);
     if (!report::FindFileDevice(fileType))
         throw UsageError("the output must end in .pdf, .rtf or .xls: " + outFile);
-    if (!std::filesystem::is_regular_file(formFile))
-        throw UsageError("no such form file: " + formFile);
+    RequireFormFile(formFile);
 
     TDJFormFileObject form;
     form.FileName = formFile;
