@@ -1,6 +1,7 @@
 // The form program: start-up to the first screen painted as a whole process (offscreen, and on
 // X11 under Xvfb when it is installed), with the process's peak memory as a counter; the change
-// callback's revalidation of a complete claim with 20 claim lines; and switching screens from
+// callback's revalidation of a complete claim with 10 claim lines (valid) and 20 (repeated
+// categories); and switching screens from
 // Claim Details to Validation (with its error list) and back.
 #include <benchmark/benchmark.h>
 
@@ -57,7 +58,13 @@ BenchFolder& Folder() {
     return folder;
 }
 
-void FillCompleteClaim(TDJFormFileObject& form, const char* badCode = nullptr) {
+// The ten claim categories; a valid claim names each at most once.
+const char* const kCategories[] = {"CAT1", "CAT2", "CAT3", "CAT4", "CAT5",
+                                   "CAT6", "CAT8", "AB01", "AB02", "AB03"};
+
+// A complete claim with the given number of claim lines. Up to ten lines it is valid; more
+// lines repeat categories, which the claim line rules report.
+void FillCompleteClaim(TDJFormFileObject& form, const char* badCode = nullptr, int lines = 20) {
     const std::pair<int, const char*> fields[] = {
         {djfield::kTaxAgentNumber, "12345676"}, {djfield::kAbn, "51 824 753 556"},
         {djfield::kAbnDivision, "001"},         {djfield::kMinutes, "45"},
@@ -66,8 +73,8 @@ void FillCompleteClaim(TDJFormFileObject& form, const char* badCode = nullptr) {
         {djfield::kPeriodTo, "30/06/2008"},      {djfield::kDeclarationDate, "15/08/2008"}};
     for (const auto& [n, text] : fields) form.SetValue(n, text);
     std::vector<std::string> claim;
-    for (int i = 0; i < 20; ++i) {
-        claim.push_back(badCode && i % 2 ? badCode : "CAT" + std::to_string(1 + i % 6));
+    for (int i = 0; i < lines; ++i) {
+        claim.push_back(badCode && i % 2 ? badCode : kCategories[i % 10]);
         claim.push_back(std::to_string(1000 + 37 * i));
     }
     form.SetList(djfield::kClaimLines, claim);
@@ -181,9 +188,12 @@ std::unique_ptr<TfmMain> OpenMain() {
     return main;
 }
 
+// Argument: the number of claim lines (10: a valid claim, validated to its end; 20: the
+// claim line rules report the repeated categories).
 void BM_RevalidateAfterAChange(benchmark::State& state) {
     auto main = OpenMain();
     TDJFormFileObject& form = *main->Session().Form();
+    FillCompleteClaim(form, nullptr, static_cast<int>(state.range(0)));
     int minutes = 10;
     for (auto _ : state) {
         // What a screen does when a field is left: write the field, call the change callback.
@@ -193,7 +203,7 @@ void BM_RevalidateAfterAChange(benchmark::State& state) {
     }
     state.counters["valid"] = main->Session().LastValid() ? 1 : 0;
 }
-BENCHMARK(BM_RevalidateAfterAChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RevalidateAfterAChange)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchDetailsValidationDetails(benchmark::State& state) {
     auto main = OpenMain();
