@@ -1,8 +1,8 @@
 // The form program: start-up to the first screen painted as a whole process (offscreen, and on
 // X11 under Xvfb when it is installed), with the process's peak memory as a counter; the change
 // callback's revalidation of a complete claim with 10 claim lines (valid) and 20 (repeated
-// categories); and switching screens from
-// Claim Details to Validation (with its error list) and back.
+// categories); and switching screens from Claim Details to Validation (with its error list)
+// and back.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
