@@ -144,11 +144,6 @@ void TValidationControl::SetSpec(std::unique_ptr<TELSFormSpecList> spec) {
 
 void TValidationControl::ShareSpec(std::shared_ptr<const TSpecTables> tables) {
     specTables_ = std::move(tables);
-    spec_ = specTables_->Spec.get();
-}
-
-const TELSFormSpecList& TValidationControl::Spec() const {
-    return *spec_;
 }
 
 TAddressTags TValidationControl::GetAddressTags(const std::string&) {
@@ -445,7 +440,7 @@ std::string_view TValidationControl::ItemValue(int position) const {
 const TELSFormSpecDetail* TValidationControl::ItemRow(int position) const {
     const TParsedItem& item = items_[static_cast<size_t>(position)];
     // A tag in upper case has its slot's row; another is looked up as written.
-    return (item.Bits & kLowerCase) != 0 ? spec_->FindTag(ItemTag(position))
+    return (item.Bits & kLowerCase) != 0 ? Spec().FindTag(ItemTag(position))
                                          : tagSlots_[item.Slot].Row;
 }
 
@@ -556,7 +551,7 @@ std::uint32_t TValidationControl::SlotOf(std::uint32_t key, std::string_view tag
     TTagSlot& slot = tagSlots_.emplace_back();
     slot.Key = key;
     std::string buffer;
-    slot.Row = spec_->FindTag(UpperTag(tag, buffer));
+    slot.Row = Spec().FindTag(UpperTag(tag, buffer));
     if (slotTable_.size() <= 2 * tagSlots_.size()) {
         // Made anew at four times the slots, so this happens when the slots have doubled.
         slotTable_.assign(std::bit_ceil(4 * tagSlots_.size()), 0);
@@ -693,8 +688,8 @@ void TValidationControl::CheckDuplicateTags() {
 }
 
 void TValidationControl::CheckMandatoryFields() {
-    for (int i = 0; i < spec_->Count(); ++i) {
-        const TELSFormSpecDetail& row = spec_->Items(i);
+    for (int i = 0; i < Spec().Count(); ++i) {
+        const TELSFormSpecDetail& row = Spec().Items(i);
         if (!row.Mandatory) continue;
         bool present;
         if (row.Group.empty()) {
@@ -745,8 +740,8 @@ void TValidationControl::CheckFieldValue(std::string_view description, std::stri
 
 void TValidationControl::CheckFields() {
     int i = 0;
-    while (i < spec_->Count()) {
-        if (spec_->Items(i).Group.empty()) {
+    while (i < Spec().Count()) {
+        if (Spec().Items(i).Group.empty()) {
             SelectNoGroup();
             CheckField(i);
             ++i;
@@ -792,9 +787,9 @@ void TValidationControl::SelectGroup() {
 }
 
 void TValidationControl::LoadGroupTags(int row) {
-    const std::string endTag = spec_->Items(row).GroupEndTag();
-    for (int k = row; k < spec_->Count(); ++k) {
-        const std::string& tag = spec_->Items(k).Tag;
+    const std::string endTag = Spec().Items(row).GroupEndTag();
+    for (int k = row; k < Spec().Count(); ++k) {
+        const std::string& tag = Spec().Items(k).Tag;
         group_->TagNames.push_back(tag);
         if (tag == endTag) return;
     }
@@ -815,7 +810,7 @@ void TValidationControl::BuildGroup(int row) {
     // The group starts at the first item of its first row that occurs in the text.
     int start = -1;
     for (int k = row; k < row + n && start < 0; ++k) {
-        start = FirstItemOf(spec_->Items(k).Tag);
+        start = FirstItemOf(Spec().Items(k).Tag);
     }
     if (start < 0) return;
 
@@ -871,7 +866,7 @@ void TValidationControl::BuildGroup(int row) {
 }
 
 void TValidationControl::CheckGroup(int row) {
-    const TELSFormSpecDetail& spec = spec_->Items(row);
+    const TELSFormSpecDetail& spec = Spec().Items(row);
     const int limit = std::max(1, spec.MaxOccurs);
     if (group_->Count() > limit) {
         AddError("V55", "Number of occurrences for this field exceeded (" + spec.Group + ")",
@@ -891,7 +886,7 @@ void TValidationControl::CheckGroup(int row) {
 }
 
 void TValidationControl::CheckField(int row) {
-    const TELSFormSpecDetail& spec = spec_->Items(row);
+    const TELSFormSpecDetail& spec = Spec().Items(row);
     const TRowRules& rules = specTables_->Rows[static_cast<size_t>(row)];
     const bool countsOccurrences = spec.MaxOccurs > 0 && spec.Group.empty();
     // A row without rules whose repeats are not counted has nothing to check.
@@ -921,7 +916,7 @@ void TValidationControl::RunRules(const TTagItemDetail& item, int row) {
 }
 
 void TValidationControl::CheckOccurrences(int position, int row) {
-    const TELSFormSpecDetail& spec = spec_->Items(row);
+    const TELSFormSpecDetail& spec = Spec().Items(row);
     int count = 1;
     const std::string_view tag = ItemTag(position);
     for (int next = position + 1; next < ItemCount() && ItemTag(next) == tag; ++next) {
@@ -1091,7 +1086,7 @@ const std::vector<std::string>& TValidationControl::GetTagValues(std::string_vie
 }
 
 std::string TValidationControl::GetTagDescription(std::string_view tag) const {
-    const TELSFormSpecDetail* row = spec_->FindTag(tag);
+    const TELSFormSpecDetail* row = Spec().FindTag(tag);
     return row != nullptr ? row->Description : std::string(kUnknownItemDescription);
 }
 

@@ -172,7 +172,7 @@ class TValidationControl {
     TValidationControl* Parent() const { return parent_; }
     // The form's own lines (schedule lines excluded), made from the text on every call.
     std::vector<std::string> Lines() const;
-    const TELSFormSpecList& Spec() const;
+    const TELSFormSpecList& Spec() const { return *specTables_->Spec; }
     // Every parsed item as a tag item list. The list is made at the first call after SetELS
     // (a copy of the whole text): the checks and rules read the items without it.
     const TTagItemList& Tags() const;
@@ -258,7 +258,7 @@ class TValidationControl {
         int GroupPosition = 0;
         bool GroupNameAsKey = false;
         std::uint64_t GroupBuild = 0;
-        // The specification row of the upper-case tag (spec_->FindTag), looked up when the
+        // The specification row of the upper-case tag (Spec().FindTag), looked up when the
         // slot is made: a field specification does not change once set.
         const TELSFormSpecDetail* Row = nullptr;
         // The item at FirstExact as a tag item, made when a rule asks for it (valid while
@@ -390,7 +390,6 @@ class TValidationControl {
     TScheduleValidationList selectedSchedules_;
     std::vector<std::string> scheduleNames_;
     std::shared_ptr<const TSpecTables> specTables_;
-    const TELSFormSpecList* spec_ = nullptr;  // specTables_->Spec
     std::unique_ptr<TAssociatedGroupList> group_;
     TScheduleValidationList schedules_;
     TItemSource itemSource_{*this};
